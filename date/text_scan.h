@@ -1,0 +1,17 @@
+// Character tests and decimal reading shared by the date and name parsers. Numbers use ASCII
+// digits only and clamp to the 32-bit range on both platforms (a native long is 64 bits wide).
+#pragma once
+
+inline bool IsDecimalDigit(wchar_t c) {
+    return c >= L'0' && c <= L'9';
+}
+
+// Names and keywords match regardless of the case of A-Z only.
+inline wchar_t FoldAscii(wchar_t c) {
+    return (c >= L'a' && c <= L'z') ? static_cast<wchar_t>(c - L'a' + L'A') : c;
+}
+
+// Reads an optional "+" or "-" and the digits after it from the start of text. *end is set
+// behind the last digit, or to text when no digit follows. An out-of-range value is clamped
+// to INT_MIN or INT_MAX and *overflow (when given) is set.
+int ReadDecimal(const wchar_t* text, const wchar_t** end, bool* overflow = nullptr);
