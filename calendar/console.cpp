@@ -1,0 +1,59 @@
+// Line ends of calendar output: colour reset, line end and the pager of /P.
+#include "calendar/console.h"
+
+#include "calendar/colours.h"
+#include "plugin/host_api.h"
+#include "plugin/module.h"
+
+bool g_consoleOutput = false;
+bool g_colourOutput = false;
+bool g_paging = false;
+
+namespace {
+
+int g_screenRows = 0;
+int g_lineCount = 0;
+
+// The prompt goes to the console device itself, so that it never lands in redirected output.
+void WriteToConsoleDevice(const wchar_t* text, DWORD length) {
+    HANDLE console =
+        CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                    nullptr, OPEN_EXISTING, 0, nullptr);
+    if (console == INVALID_HANDLE_VALUE) return;
+    DWORD written = 0;
+    WriteConsoleW(console, text, length, &written, nullptr);
+    CloseHandle(console);
+}
+
+void WaitForKey() {
+    static const wchar_t kPrompt[] = L"    \u2014 More \u2014 ";
+    static const wchar_t kWipe[] = L"\r               \r";
+    WriteToConsoleDevice(kPrompt, sizeof kPrompt / sizeof *kPrompt - 1);
+    while (!QueryKeyWaiting()) tty_yield(0);
+    EatKeystrokes();
+    WriteToConsoleDevice(kWipe, sizeof kWipe / sizeof *kWipe - 1);
+}
+
+} // namespace
+
+void BeginConsoleRun() {
+    g_consoleOutput = QueryIsConsole(GetStdHandle(STD_OUTPUT_HANDLE)) != 0;
+    g_colourOutput = g_consoleOutput;
+    g_paging = false;
+    g_screenRows = GetScrRows();
+    g_lineCount = 0;
+}
+
+void EndLine() {
+    if (g_consoleOutput && g_colourOutput) {
+        SetColors(g_normalAttribute);
+        // Newer consoles paint the rest of the line in the last colour used unless a character
+        // in the normal colour follows the reset.
+        if (g_osVersion.dwMajorVersion >= 10) QPuts(L"\u00A0");
+    }
+    CrLf();
+    if (g_consoleOutput && g_paging && ++g_lineCount >= g_screenRows) {
+        WaitForKey();
+        g_lineCount = 0;
+    }
+}
