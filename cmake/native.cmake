@@ -1,0 +1,10 @@
+# Native tree: the core under AddressSanitizer and UBSan.
+set(SANITIZE -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+foreach(target mavo_core unit_tests)
+  target_compile_options(${target} PRIVATE ${SANITIZE})
+  target_link_options(${target} PRIVATE ${SANITIZE})
+endforeach()
+add_test(NAME unit_tests COMMAND unit_tests)
+set_tests_properties(unit_tests PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1")
+
+include(cmake/fuzz.cmake OPTIONAL)

@@ -1,0 +1,73 @@
+# Windows tree: the plugin, the stand-in host and the tests, all run under Wine.
+set(BIN_DIR ${CMAKE_BINARY_DIR}/bin)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${BIN_DIR})
+set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${BIN_DIR})
+set(WINE_PREFIX ${CMAKE_BINARY_DIR}/wineprefix)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_SOURCE_DIR}/tests/wine-env;${WINE_PREFIX})
+set(STATIC_LINK -static -static-libgcc -static-libstdc++)
+
+# The stand-in host: TakeCmd.dll holds the whole host, mavohost.exe starts it.
+file(GLOB HOST_SOURCES CONFIGURE_DEPENDS host/takecmd/*.cpp)
+add_library(TakeCmd SHARED ${HOST_SOURCES})
+set_target_properties(TakeCmd PROPERTIES PREFIX "")
+target_compile_definitions(TakeCmd PRIVATE MAVO_HOST_BUILD)
+target_include_directories(TakeCmd PRIVATE ${CMAKE_SOURCE_DIR})
+target_link_options(TakeCmd PRIVATE ${STATIC_LINK})
+add_executable(mavohost host/main.cpp)
+target_include_directories(mavohost PRIVATE ${CMAKE_SOURCE_DIR})
+target_link_libraries(mavohost PRIVATE TakeCmd)
+target_link_options(mavohost PRIVATE ${STATIC_LINK} -municode)
+
+# The plugin: the core plus every platform file and feature.
+file(GLOB PLUGIN_SOURCES CONFIGURE_DEPENDS
+  date/*_win.cpp plugin/*_win.cpp holidays/*_win.cpp textsource/*_win.cpp
+  functions/*.cpp calendar/*.cpp)
+add_library(mavo_objects OBJECT ${PLUGIN_SOURCES})
+target_include_directories(mavo_objects PUBLIC ${CMAKE_SOURCE_DIR})
+add_library(mavo SHARED $<TARGET_OBJECTS:mavo_objects>)
+set_target_properties(mavo PROPERTIES PREFIX "")
+target_link_libraries(mavo PRIVATE mavo_core TakeCmd)
+target_link_options(mavo PRIVATE ${STATIC_LINK})
+
+# A tiny sibling plugin for the load-time tests.
+add_library(Orvane SHARED tests/plugins/orvane.cpp)
+set_target_properties(Orvane PROPERTIES PREFIX "")
+target_include_directories(Orvane PRIVATE ${CMAKE_SOURCE_DIR})
+target_link_options(Orvane PRIVATE ${STATIC_LINK})
+
+target_link_options(unit_tests PRIVATE ${STATIC_LINK})
+
+# In-process tests of the platform side (locale, registry, output through the host).
+file(GLOB WIN_TEST_SOURCES CONFIGURE_DEPENDS tests/win/*.cpp)
+add_executable(win_tests ${WIN_TEST_SOURCES} $<TARGET_OBJECTS:mavo_objects>)
+target_link_libraries(win_tests PRIVATE mavo_core TakeCmd GTest::gtest_main)
+target_link_options(win_tests PRIVATE ${STATIC_LINK})
+
+# One warm wineserver for the whole run.
+add_test(NAME wine_up COMMAND ${CMAKE_SOURCE_DIR}/tests/wine-up ${WINE_PREFIX})
+set_tests_properties(wine_up PROPERTIES FIXTURES_SETUP WINE)
+add_test(NAME wine_down COMMAND ${CMAKE_SOURCE_DIR}/tests/wine-env ${WINE_PREFIX} --kill)
+set_tests_properties(wine_down PROPERTIES FIXTURES_CLEANUP WINE)
+
+set(WINE_TESTS unit_tests win_tests)
+add_test(NAME unit_tests COMMAND unit_tests)
+add_test(NAME win_tests COMMAND win_tests)
+
+# End-to-end cases: each file is one host session with a fixed clock and locale.
+file(GLOB E2E_CASES CONFIGURE_DEPENDS tests/e2e/*.case)
+foreach(case ${E2E_CASES})
+  get_filename_component(name ${case} NAME_WE)
+  add_test(NAME e2e.${name}
+    COMMAND ${CMAKE_SOURCE_DIR}/tests/run-case ${WINE_PREFIX} ${BIN_DIR} ${case})
+  list(APPEND WINE_TESTS e2e.${name})
+endforeach()
+
+# Shell-driven checks of the built binaries (exports, imports, console sessions).
+file(GLOB SCRIPT_TESTS CONFIGURE_DEPENDS tests/scripts/*.sh)
+foreach(script ${SCRIPT_TESTS})
+  get_filename_component(name ${script} NAME_WE)
+  add_test(NAME script.${name} COMMAND bash ${script} ${WINE_PREFIX} ${BIN_DIR})
+  list(APPEND WINE_TESTS script.${name})
+endforeach()
+
+set_tests_properties(${WINE_TESTS} PROPERTIES FIXTURES_REQUIRED WINE)

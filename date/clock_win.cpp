@@ -1,0 +1,5 @@
+#include "date/state.h"
+
+void RefreshToday() {
+    GetLocalTime(&g_today);
+}

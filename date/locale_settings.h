@@ -1,0 +1,12 @@
+// Settings read from the user's locale at the start of each feature call.
+#pragma once
+
+constexpr int kCountryNameRoom = 128;
+
+extern int g_localeDateOrder;  // 1 month-day-year, 2 day-month-year, 3 year-month-day
+extern int g_firstDayOfWeek;   // 0 = Sunday
+extern wchar_t g_countryName[kCountryNameRoom];
+
+// Reloads the settings and name tables from the user's locale; 1 (nothing loaded) while
+// holiday rules are evaluated, else 0.
+int LoadLocaleSettings();

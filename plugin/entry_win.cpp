@@ -1,0 +1,79 @@
+// How the library presents itself to the host and what it does once loaded.
+#include "plugin/host_api.h"
+#include "plugin/module.h"
+#include "plugin/plugin_info.h"
+
+#include <cwchar>
+
+HMODULE g_module;
+OSVERSIONINFOEXW g_osVersion;
+const wchar_t kPluginName[] = L"Mavo";
+
+namespace {
+
+constexpr int kVersionMajor = 1;
+constexpr int kVersionMinor = 7;
+constexpr int kVersionBuild = 4;
+constexpr wchar_t kSiblingPlugin[] = L"Orvane";
+
+PluginInfo pluginInfo;
+
+void ResetVersionRecord() {
+    ZeroMemory(&g_osVersion, sizeof g_osVersion);
+    g_osVersion.dwOSVersionInfoSize = sizeof g_osVersion;
+}
+
+// RtlGetVersion reports the true version; GetVersionExW may report a compatibility value.
+void ProbeOsVersion() {
+    using RtlGetVersionProc = LONG(WINAPI*)(OSVERSIONINFOEXW*);
+    ResetVersionRecord();
+    RtlGetVersionProc rtlGetVersion = nullptr;
+    if (HMODULE ntdll = GetModuleHandleW(L"NtDll.dll")) {
+        rtlGetVersion = reinterpret_cast<RtlGetVersionProc>(GetProcAddress(ntdll, "RtlGetVersion"));
+    }
+    if (rtlGetVersion != nullptr) rtlGetVersion(&g_osVersion);
+    if (rtlGetVersion == nullptr || g_osVersion.dwMajorVersion < 6) {
+        ResetVersionRecord();
+        if (!GetVersionExW(reinterpret_cast<OSVERSIONINFOW*>(&g_osVersion))) ResetVersionRecord();
+    }
+}
+
+} // namespace
+
+extern "C" BOOL WINAPI DllMain(HINSTANCE module, DWORD, LPVOID) {
+    g_module = module;
+    return TRUE;
+}
+
+PLUGIN_EXPORT PluginInfo* WINAPI GetPluginInfo() {
+    pluginInfo.name = kPluginName;
+    pluginInfo.author = L"The Mavo developers";
+    pluginInfo.email = L"mavo@example.org";
+    pluginInfo.webPage = L"https://mavo.example.org/";
+    pluginInfo.description = L"Displays a quick-and-dirty calendar";
+    pluginInfo.implements = L"@easter,@holiday,@inlieu,@nextdow,_t4,_tomorrow,_yesterday,mavo";
+    pluginInfo.major = kVersionMajor;
+    pluginInfo.minor = kVersionMinor;
+    pluginInfo.build = kVersionBuild;
+    return &pluginInfo;
+}
+
+PLUGIN_EXPORT int WINAPI InitializePlugin() {
+    ProbeOsVersion();
+    wchar_t buffer[1024] = {};
+    wcscpy(buffer, L"%[_transient]%[_pipe]%[noloadmsg]");
+    ExpandVariables(buffer, 1);
+    if (wcscmp(buffer, L"00") == 0) {
+        Printf(L"%s plugin v%d.%d.%d loaded.\r\n", kPluginName, kVersionMajor, kVersionMinor,
+               kVersionBuild);
+    }
+    _snwprintf(buffer, 1023, L"%%@if[plugin %s,1,0]", kSiblingPlugin);
+    buffer[1023] = L'\0';
+    ExpandVariables(buffer, 1);
+    if (wcscmp(buffer, L"1") == 0) UnloadOnePlugin(kSiblingPlugin);
+    return 0;
+}
+
+PLUGIN_EXPORT int WINAPI ShutdownPlugin() {
+    return 0;
+}
