@@ -1,0 +1,28 @@
+// The pieces every calendar layout is built from: titles, weekday header, day and week-number
+// cells and the week row. A day cell is 3 characters; a week row 21, or 24 with week numbers.
+#pragma once
+
+#include "holidays/table.h"
+
+// One month as a layout shows it.
+struct MonthBlock {
+    int year;
+    int month;
+    int length;                // days in the month
+    int offset;                // column of the 1st, counted from the first day of the week
+    int highlightDay;          // 0 when no day of this month is highlighted
+    const HolidayMarks* marks; // the year's holiday marks; null when holidays are not marked
+};
+
+// Writes count spaces (at most 1,023) in one piece; nothing for count <= 0.
+void WriteSpaces(int count);
+// Month name (cut to fit) centred over the block, with or without the year; W + 3 characters
+// in all, W being 20, or 23 with week numbers.
+void WriteMonthTitle(int year, int month, bool withYear, bool weekNumbers, bool localeNames);
+void WriteWeekdayHeader(bool weekNumbers, bool localeNames);
+void WriteDayCell(int day, bool highlighted, bool holiday, int weekday);
+void WriteWeekNumberCell(int year, int month, int day);
+
+MonthBlock DescribeMonth(int year, int month, int highlightDay, const HolidayMarks* marks);
+// Week row 0..5 of the month, followed by trailingSpaces spaces; no line end.
+void WriteWeekRow(const MonthBlock& block, int row, bool weekNumbers, int trailingSpaces);
