@@ -3,11 +3,11 @@
 
 struct HolidayEntry {
     HolidayEntry* next;
-    int date;     // DayNumber of the match in the year evaluated last, 0 for none
-    int matched;  // set once the rule has matched in any evaluation
-    int priorDate;  // date before the last evaluation, so a view across a year end lists both
-    const wchar_t* name;  // never null: points at an empty string when no name was given
-    wchar_t rule[1];      // rule text, then the name text, stored inline
+    int date;            // DayNumber of the match in the year evaluated last, 0 for none
+    int matched;         // set once the rule has matched in any evaluation
+    int priorDate;       // date before the last evaluation, so a view across a year end lists both
+    const wchar_t* name; // never null: points at an empty string when no name was given
+    wchar_t rule[1];     // rule text, then the name text, stored inline
 };
 
 // Day flags of one year, [month - 1][day - 1].

@@ -1,0 +1,38 @@
+// The holiday list printed after the calendar: "  day month:  name" per holiday shown.
+#include "holidays/list.h"
+
+#include <cstdlib>
+#include <cwchar>
+
+#include "calendar/console.h"
+#include "date/calendar_math.h"
+#include "date/locale_settings.h"
+#include "date/names.h"
+#include "holidays/list_select.h"
+#include "plugin/host_api.h"
+
+static void PrintHoliday(const ListedHoliday& holiday) {
+    SYSTEMTIME date{};
+    DayNumberToDate(holiday.date, &date);
+    const unsigned day = date.wDay;
+    const wchar_t* month = g_monthAbbrev[date.wMonth];
+    wchar_t dayText[kNameRoom + 8];
+    if (g_localeDateOrder == 2) {
+        _snwprintf(dayText, kNameRoom + 7, L"%2u %s", day, month);
+    } else {
+        _snwprintf(dayText, kNameRoom + 7, L"%s %2u", month, day);
+    }
+    dayText[kNameRoom + 7] = L'\0';
+    Printf(L"  %s:  %s", dayText, holiday.name);
+    EndLine();
+}
+
+int ListHolidays(int first, int last, int order) {
+    ListedHoliday* list = nullptr;
+    const int count = SelectHolidays(first, last, order, &list);
+    if (count <= 0) return count;
+    EndLine();
+    for (int i = 0; i < count; ++i) PrintHoliday(list[i]);
+    std::free(list);
+    return count;
+}
