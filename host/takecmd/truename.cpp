@@ -1,0 +1,23 @@
+// The fully qualified, long-form name of a file, as plugins ask for it.
+#include "plugin/host_api.h"
+
+#include <cwchar>
+
+namespace {
+constexpr DWORD kTrueNameSize = 16384;
+}
+
+HOST_API int QueryTrueName(const wchar_t* name, wchar_t* out) {
+    if (out == nullptr) return 1;
+    out[0] = L'\0';
+    if (name == nullptr || name[0] == L'\0' || wcsnlen(name, kTrueNameSize) >= kTrueNameSize)
+        return 1;
+    DWORD length = GetFullPathNameW(name, kTrueNameSize, out, nullptr);
+    if (length == 0 || length >= kTrueNameSize) {
+        out[0] = L'\0';
+        return 1;
+    }
+    // A file that does not exist keeps its full name; one that does gets its long form.
+    GetLongPathNameW(out, out, kTrueNameSize);
+    return 0;
+}

@@ -1,0 +1,134 @@
+// Orvane: a tiny sibling plugin for the host's tests. Its name is its library's base name,
+// so a renamed copy is a second plugin. It reaches the host at run time (no import library).
+//   orvane [text]         prints "Orvane says: text"
+//   orvane /unload NAME   unloads plugin NAME while this command is still running
+//   @orvrev[text]         the text reversed
+//   @orvexp[text]         the text expanded once more by the host (re-entry)
+//   @orvfail[text]        an error line, and failure
+//   _orvane               "7"
+// InitializePlugin unloads the plugin named by the variable ORVANE_UNLOAD, if set.
+#include "plugin/plugin_info.h"
+
+#include <cwchar>
+
+#define ORVANE_EXPORT extern "C" __declspec(dllexport)
+
+namespace {
+
+HMODULE g_self = nullptr;
+wchar_t g_name[MAX_PATH];
+
+template <class Proc> Proc HostOperation(const char* name) {
+    HMODULE host = GetModuleHandleW(L"TakeCmd.dll");
+    return reinterpret_cast<Proc>(reinterpret_cast<void*>(GetProcAddress(host, name)));
+}
+
+void Say(const wchar_t* format, const wchar_t* text) {
+    auto printf = HostOperation<int (*)(const wchar_t*, ...)>("Printf");
+    printf(format, g_name, text);
+}
+
+int Unload(const wchar_t* name) {
+    return HostOperation<int (*)(const wchar_t*)>("UnloadOnePlugin")(name);
+}
+
+void ReadOwnName() {
+    wchar_t path[MAX_PATH];
+    DWORD length = GetModuleFileNameW(g_self, path, MAX_PATH);
+    path[length < MAX_PATH ? length : MAX_PATH - 1] = L'\0';
+    const wchar_t* base = path;
+    for (const wchar_t* s = path; *s != L'\0'; ++s) {
+        if (*s == L'\\' || *s == L'/') base = s + 1;
+    }
+    wcsncpy(g_name, base, MAX_PATH - 1);
+    wchar_t* dot = wcsrchr(g_name, L'.');
+    if (dot != nullptr) *dot = L'\0';
+}
+
+PluginInfo g_info = {g_name,
+                     L"Mavo developers",
+                     L"",
+                     L"",
+                     L"Test sibling",
+                     L"orvane,@orvrev,@orvexp,@orvfail,_orvane",
+                     1,
+                     0,
+                     0};
+
+} // namespace
+
+BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
+    if (reason == DLL_PROCESS_ATTACH) {
+        g_self = instance;
+        ReadOwnName();
+    }
+    return TRUE;
+}
+
+ORVANE_EXPORT PluginInfo* WINAPI GetPluginInfo(void) {
+    return &g_info;
+}
+
+ORVANE_EXPORT int WINAPI InitializePlugin(void) {
+    wchar_t victim[MAX_PATH];
+    DWORD length = GetEnvironmentVariableW(L"ORVANE_UNLOAD", victim, MAX_PATH);
+    if (length > 0 && length < MAX_PATH) {
+        int result = Unload(victim);
+        Say(result == 0 ? L"%s unloaded %s\r\n" : L"%s could not unload %s\r\n", victim);
+    }
+    return 0;
+}
+
+ORVANE_EXPORT int WINAPI ShutdownPlugin(void) {
+    Say(L"%s plugin shut down.%s\r\n", L"");
+    return 0;
+}
+
+ORVANE_EXPORT int WINAPI orvane(wchar_t* tail) {
+    if (wcsncmp(tail, L"/unload ", 8) == 0) {
+        int result = Unload(tail + 8);
+        Say(L"%s is still running after unloading %s\r\n", tail + 8);
+        return result;
+    }
+    Say(L"%s says: %s\r\n", tail);
+    return 0;
+}
+
+ORVANE_EXPORT int WINAPI f_orvrev(wchar_t* text) {
+    if (text == nullptr) return 1;
+    for (size_t i = 0, j = wcslen(text); i + 1 < j; ++i, --j) {
+        wchar_t c = text[i];
+        text[i] = text[j - 1];
+        text[j - 1] = c;
+    }
+    return 0;
+}
+
+ORVANE_EXPORT int WINAPI f_orvexp(wchar_t* text) {
+    if (text == nullptr) return 1;
+    return HostOperation<int (*)(wchar_t*, int)>("ExpandVariables")(text, 1);
+}
+
+ORVANE_EXPORT int WINAPI f_orvfail(wchar_t* text) {
+    if (text == nullptr) return 1;
+    auto qprintf = HostOperation<int (*)(HANDLE, const wchar_t*, ...)>("Qprintf");
+    qprintf(GetStdHandle(STD_ERROR_HANDLE), L"%s plugin: failed on \"%s\"\r\n", g_name, text);
+    return -1;
+}
+
+ORVANE_EXPORT int WINAPI _orvane(wchar_t* text) {
+    if (text == nullptr) return 1;
+    wcscpy(text, L"7");
+    return 0;
+}
+
+ORVANE_EXPORT int WINAPI Help(const wchar_t* name) {
+    Say(L"%s help for %s\r\n", name);
+    return 1;
+}
+
+ORVANE_EXPORT int WINAPI Usage(const wchar_t* name, wchar_t* out) {
+    if (name == nullptr || out == nullptr || _wcsicmp(name, L"orvane") != 0) return 0;
+    wcscpy(out, L"ORVANE [text] | /unload NAME");
+    return 1;
+}
