@@ -69,6 +69,8 @@ int RunBatchFile(const wchar_t* fullName) {
     std::wstring line;
     while (!ExitRequested() && reader.Read(&line)) {
         ++frame.line;
+        size_t first = line.find_first_not_of(L" \t");
+        if (first != std::wstring::npos && line[first] == L':') continue; // a label
         status = ExecuteLine(line.c_str());
     }
     --g_depth;

@@ -25,9 +25,14 @@ std::wstring Trimmed(const wchar_t* text) {
     return s.substr(first, last - first);
 }
 
-int Echo(const wchar_t* tail) {
-    WriteText(StdOut(), tail);
+void PrintLine(const wchar_t* text) {
+    WriteText(StdOut(), text);
     CrLf();
+}
+
+int Echo(const wchar_t* tail) {
+    // Lines are never echoed, so switching that off (or on) has nothing to do.
+    if (_wcsicmp(tail, L"off") != 0 && _wcsicmp(tail, L"on") != 0) PrintLine(tail);
     return 0;
 }
 
@@ -105,7 +110,7 @@ int Usage(const wchar_t* tail) {
     }
     if (result == 0) return 1;
     text[kLineSize - 1] = L'\0';
-    Echo(text.get());
+    PrintLine(text.get());
     return 0;
 }
 

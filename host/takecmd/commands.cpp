@@ -54,6 +54,7 @@ int ExecuteLine(const wchar_t* line) {
     if (!ExpandText(line, expanded.get())) return g_status = 1;
     const wchar_t* start = expanded.get();
     while (iswspace(*start)) ++start;
+    if (*start == L'@') ++start; // "do not echo this line": lines are never echoed anyway
     if (*start == L'\0') return g_status;
     return g_status = RunCommand(start);
 }

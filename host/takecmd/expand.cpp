@@ -132,6 +132,8 @@ bool CallFunction(const wchar_t* name, const wchar_t* nameEnd, const wchar_t* ar
     }
     Nesting nesting;
     if (nameEnd - name == 2 && _wcsnicmp(name, L"if", 2) == 0) return ExpandIf(args, argsEnd, out);
+    // An unknown function expands to nothing, its arguments unexpanded.
+    if (!HasFeature(FeatureKind::Function, name, nameEnd - name)) return true;
     Buffer buffer = NewBuffer();
     if (!ExpandInto(args, argsEnd, buffer.get())) return false;
     int result = 0;

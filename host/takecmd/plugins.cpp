@@ -219,6 +219,11 @@ bool IsPluginLoaded(const wchar_t* name, size_t length) {
     return FindPlugin(name, length) != nullptr;
 }
 
+bool HasFeature(FeatureKind kind, const wchar_t* name, size_t length) {
+    FeatureProc proc = nullptr;
+    return Owner(kind, name, length, &proc) != nullptr;
+}
+
 bool CallFeature(FeatureKind kind, const wchar_t* name, size_t length, wchar_t* buffer,
                  int* result) {
     FeatureProc proc = nullptr;

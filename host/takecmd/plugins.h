@@ -13,6 +13,7 @@ void UnloadAllPlugins();
 void ListPlugins();
 bool IsPluginLoaded(const wchar_t* name, size_t length);
 
+bool HasFeature(FeatureKind kind, const wchar_t* name, size_t length);
 // Calls the feature NAME (function names without "@", variable names with "_") with the
 // writable 8,192-character buffer; false when no plugin has that feature.
 bool CallFeature(FeatureKind kind, const wchar_t* name, size_t length, wchar_t* buffer,

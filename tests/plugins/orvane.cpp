@@ -5,8 +5,9 @@
 //   @orvrev[text]         the text reversed
 //   @orvexp[text]         the text expanded once more by the host (re-entry)
 //   @orvfail[text]        an error line, and failure
+//   @orvlen[text]         the length of the text
 //   _orvane               "7"
-// InitializePlugin unloads the plugin named by the variable ORVANE_UNLOAD, if set.
+// InitializePlugin unloads the plugin named by the variable <own name>_UNLOAD, if set.
 #include "plugin/plugin_info.h"
 
 #include <cwchar>
@@ -50,7 +51,7 @@ PluginInfo g_info = {g_name,
                      L"",
                      L"",
                      L"Test sibling",
-                     L"orvane,@orvrev,@orvexp,@orvfail,_orvane",
+                     L"orvane,@orvrev,@orvexp,@orvfail,@orvlen,_orvane",
                      1,
                      0,
                      0};
@@ -70,8 +71,10 @@ ORVANE_EXPORT PluginInfo* WINAPI GetPluginInfo(void) {
 }
 
 ORVANE_EXPORT int WINAPI InitializePlugin(void) {
+    wchar_t variable[MAX_PATH + 8];
+    _snwprintf(variable, MAX_PATH + 8, L"%s_UNLOAD", g_name);
     wchar_t victim[MAX_PATH];
-    DWORD length = GetEnvironmentVariableW(L"ORVANE_UNLOAD", victim, MAX_PATH);
+    DWORD length = GetEnvironmentVariableW(variable, victim, MAX_PATH);
     if (length > 0 && length < MAX_PATH) {
         int result = Unload(victim);
         Say(result == 0 ? L"%s unloaded %s\r\n" : L"%s could not unload %s\r\n", victim);
@@ -114,6 +117,12 @@ ORVANE_EXPORT int WINAPI f_orvfail(wchar_t* text) {
     auto qprintf = HostOperation<int (*)(HANDLE, const wchar_t*, ...)>("Qprintf");
     qprintf(GetStdHandle(STD_ERROR_HANDLE), L"%s plugin: failed on \"%s\"\r\n", g_name, text);
     return -1;
+}
+
+ORVANE_EXPORT int WINAPI f_orvlen(wchar_t* text) {
+    if (text == nullptr) return 1;
+    _snwprintf(text, 16, L"%u", static_cast<unsigned>(wcslen(text)));
+    return 0;
 }
 
 ORVANE_EXPORT int WINAPI _orvane(wchar_t* text) {
