@@ -1,0 +1,53 @@
+// The MAVO command: reads its switches and arguments, then shows the calendar.
+#include "calendar/colours.h"
+#include "calendar/console.h"
+#include "calendar/holiday_options.h"
+#include "calendar/options.h"
+#include "date/locale_settings.h"
+#include "date/state.h"
+#include "plugin/module.h"
+#include "plugin/split.h"
+
+namespace {
+
+constexpr int kMonday = 1;
+
+// Walks every token slot; the first failure or a usage request ends the walk.
+TokenResult ReadTokens(RunSettings& settings) {
+    for (int k = 0; k < kMaxTokens; ++k) {
+        if (!TokenPresent(k)) continue;
+        const TokenResult result = ArgTokens.token[k][0] == L'/' ? ApplySwitch(k, settings)
+                                                                 : ApplyPlainArgument(k, settings);
+        if (result != TokenResult::kApplied) return result;
+    }
+    return TokenResult::kApplied;
+}
+
+} // namespace
+
+PLUGIN_EXPORT int WINAPI mavo(wchar_t* tail) {
+    if (tail == nullptr) return 1;
+    RunSettings settings;
+    BeginConsoleRun();
+    RefreshToday();
+    LoadLocaleSettings();
+    StartHolidays();
+    SplitArguments(tail, SPLIT_SWITCHES | SPLIT_WHITESPACE);
+    ChooseColourSet();
+    const TokenResult result = ReadTokens(settings);
+    if (result == TokenResult::kFailed) return 1;
+    if (result == TokenResult::kFinished) {
+        FinishHolidays();
+        return 0;
+    }
+    const CalendarRequest request = DecideCalendar(settings);
+    LoadRequestedHolidays(settings.holidays);
+    if (settings.firstDayOverride >= 0)
+        g_firstDayOfWeek = settings.firstDayOverride;
+    else if (settings.weekNumbers)
+        g_firstDayOfWeek = kMonday;
+    const ShownDays shown = settings.render(request);
+    ListRequestedHolidays(settings.holidays, shown);
+    FinishHolidays();
+    return 0;
+}

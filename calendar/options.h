@@ -1,0 +1,44 @@
+// The settings of one MAVO run, set by its switches and plain arguments.
+#pragma once
+
+#include "calendar/layouts.h"
+#include "date/systime.h"
+#include "holidays/list.h"
+
+struct HolidaySettings {
+    bool load = false;
+    bool mark = false;
+    bool list = false;
+    int sortOrder = kSortByDate;
+};
+
+struct RunSettings {
+    RenderLayout render = RenderOneMonth;
+    int firstDayOverride = -1; // weekday from /W:, -1 for none
+    bool weekNumbers = false;
+    bool localeNames = true;
+    bool highlightToday = true;
+    int month = 0; // 0 = not given
+    int year = 0;  // 0 = not given
+    bool haveFullDate = false;
+    SYSTEMTIME fullDate{};
+    HolidaySettings holidays;
+};
+
+enum class TokenResult {
+    kApplied,
+    kFailed,   // the message has been written; the run ends with status 1
+    kFinished, // the usage text has been shown; the run ends with status 0
+    kNotMine,  // not a switch of the area asked
+};
+
+// Converts argument token k to upper case in place, as the user's locale does.
+void UpperCaseToken(int k);
+
+// Token k begins with "/".
+TokenResult ApplySwitch(int k, RunSettings& settings);
+TokenResult ApplyColourSwitch(int k);
+TokenResult ApplyPlainArgument(int k, RunSettings& settings);
+// Year, month and highlighted day of the run once every token has been read; a year given
+// alone turns the layout into the year view.
+CalendarRequest DecideCalendar(RunSettings& settings);

@@ -1,0 +1,93 @@
+// The switches of the MAVO command: the letter after "/" counts, in any case.
+#include <cwchar>
+
+#include "calendar/console.h"
+#include "calendar/holiday_options.h"
+#include "calendar/options.h"
+#include "date/names.h"
+#include "date/text_scan.h"
+#include "plugin/help_texts.h"
+#include "plugin/host_api.h"
+#include "plugin/module.h"
+#include "plugin/report.h"
+#include "plugin/split.h"
+
+namespace {
+
+// The release shown by /??: major, minor, build and revision.
+constexpr unsigned kRelease[4] = {1, 7, 4, 1};
+
+TokenResult ShowUsage(const wchar_t* token) {
+    QPuts(kMavoUsageText);
+    if (token[2] == L'?')
+        Printf(L"\r\n\t\t\t\t%s  %u.%u.%u.%u (%s)\n", kPluginName, kRelease[0], kRelease[1],
+               kRelease[2], kRelease[3], L"x64");
+    return TokenResult::kFinished;
+}
+
+TokenResult ApplyFirstDay(int k, RunSettings& settings) {
+    const wchar_t* value = ArgTokens.token[k] + 2;
+    if (*value == L':' || *value == L'=') ++value;
+    const int weekday = ParseWeekday(value);
+    if (weekday < 0) {
+        UpperCaseToken(k);
+        ReportTokenError(L"Bad day of the week: \"%s\"\r\n", k);
+        return TokenResult::kFailed;
+    }
+    settings.firstDayOverride = weekday;
+    return TokenResult::kApplied;
+}
+
+TokenResult SetLayout(RunSettings& settings, RenderLayout render) {
+    settings.render = render;
+    return TokenResult::kApplied;
+}
+
+TokenResult SetFlag(bool& flag, bool value) {
+    flag = value;
+    return TokenResult::kApplied;
+}
+
+} // namespace
+
+void UpperCaseToken(int k) {
+    CharUpperBuffW(ArgTokens.token[k], ArgTokens.length[k]);
+}
+
+TokenResult ApplySwitch(int k, RunSettings& settings) {
+    const wchar_t* token = ArgTokens.token[k];
+    switch (FoldAscii(token[1])) {
+    case L'1':
+    case L'M':
+        return SetLayout(settings, RenderOneMonth);
+    case L'3':
+        return SetLayout(settings, RenderThreeMonths);
+    case L'6':
+        return SetLayout(settings, RenderSixMonths);
+    case L'Y':
+        return SetLayout(settings, RenderYear);
+    case L'?':
+        return ShowUsage(token);
+    case L'D':
+        return SetFlag(g_colourOutput, false);
+    case L'E':
+        return SetFlag(settings.localeNames, false);
+    case L'I':
+        return SetFlag(settings.weekNumbers, true);
+    case L'N':
+        return SetFlag(settings.highlightToday, false);
+    case L'P':
+        return SetFlag(g_paging, true);
+    case L'W':
+        return ApplyFirstDay(k, settings);
+    case L'Z':
+        return ApplyColourSwitch(k);
+    default:
+        break;
+    }
+    const TokenResult result = ApplyHolidaySwitch(k, settings.holidays);
+    if (result != TokenResult::kNotMine) return result;
+    UpperCaseToken(k);
+    ReportTokenError(L"Unknown MAVO option: \"%s\"\r\n", k);
+    return TokenResult::kFailed;
+}
