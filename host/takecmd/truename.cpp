@@ -18,6 +18,7 @@ HOST_API int QueryTrueName(const wchar_t* name, wchar_t* out) {
         return 1;
     }
     // A file that does not exist keeps its full name; one that does gets its long form.
-    GetLongPathNameW(out, out, kTrueNameSize);
+    // Longer names keep their full form: Wine's lookup overflows its stack on them.
+    if (length < MAX_PATH) GetLongPathNameW(out, out, kTrueNameSize);
     return 0;
 }
