@@ -46,6 +46,10 @@ void ChooseColourSet() {
     unsigned normal = 0;
     unsigned inverse = 0;
     GetAttribute(&normal, &inverse);
+    ChooseColourSetFor(normal);
+}
+
+void ChooseColourSetFor(unsigned normal) {
     // Extra flag bits above the colour byte would index past the table.
     g_normalAttribute = static_cast<int>(normal & 0xFF);
     const int* stored = g_storedColourSets[g_normalAttribute >> 4];

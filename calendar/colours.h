@@ -24,6 +24,8 @@ extern int g_colourRoles[kRoleCount];
 int LoadStoredColourSets();
 // Reads the console's attribute and sets the roles for its background.
 void ChooseColourSet();
+// The same for a given attribute; only its low eight bits count.
+void ChooseColourSetFor(unsigned normal);
 // Sets the roles from five values where 0 means: fall back to the normal attribute
 // (role 2 falls back to role 1).
 void ApplyColourValues(const int values[kRoleCount]);
