@@ -6,13 +6,15 @@
 HOST_API int QueryKeyWaiting(void) {
     HANDLE input = StdIn();
     if (!IsConsole(input)) return 0;
-    INPUT_RECORD records[64];
-    DWORD count = 0;
-    if (!PeekConsoleInputW(input, records, 64, &count)) return 0;
-    for (DWORD i = 0; i < count; ++i) {
-        if (records[i].EventType == KEY_EVENT && records[i].Event.KeyEvent.bKeyDown) return 1;
+    // Events other than key presses (releases, mouse, focus, size) are dropped on the way,
+    // so that they can never hide a key press behind them.
+    for (;;) {
+        INPUT_RECORD record;
+        DWORD count = 0;
+        if (!PeekConsoleInputW(input, &record, 1, &count) || count == 0) return 0;
+        if (record.EventType == KEY_EVENT && record.Event.KeyEvent.bKeyDown) return 1;
+        if (!ReadConsoleInputW(input, &record, 1, &count)) return 0;
     }
-    return 0;
 }
 
 HOST_API void tty_yield(int milliseconds) {

@@ -2,6 +2,7 @@
 // so a renamed copy is a second plugin. It reaches the host at run time (no import library).
 //   orvane [text]         prints "Orvane says: text"
 //   orvane /unload NAME   unloads plugin NAME while this command is still running
+//   orvane /color TEXT    prints TEXT in yellow on red
 //   @orvrev[text]         the text reversed
 //   @orvexp[text]         the text expanded once more by the host (re-entry)
 //   @orvfail[text]        an error line, and failure
@@ -92,6 +93,11 @@ ORVANE_EXPORT int WINAPI orvane(wchar_t* tail) {
         int result = Unload(tail + 8);
         Say(L"%s is still running after unloading %s\r\n", tail + 8);
         return result;
+    }
+    if (wcsncmp(tail, L"/color ", 7) == 0) {
+        HostOperation<int (*)(int, const wchar_t*, ...)>("ColorPrintf")(0x4E, L"%s", tail + 7);
+        HostOperation<void (*)()>("CrLf")();
+        return 0;
     }
     Say(L"%s says: %s\r\n", tail);
     return 0;
