@@ -152,51 +152,52 @@ bool PutInternal(const wchar_t* name, size_t length, Sink& out) {
     return true;
 }
 
-void PutUser(const wchar_t* name, size_t length, Sink& out) {
+// A variable named in full: internal when the name starts with "_", else the user's.
+bool PutVariable(const wchar_t* name, const wchar_t* nameEnd, Sink& out) {
+    if (name < nameEnd && *name == L'_') return PutInternal(name, nameEnd - name, out);
     Buffer value = NewBuffer();
-    UserValue(name, length, value.get());
+    UserValue(name, nameEnd - name, value.get());
     out.Put(value.get());
+    return true;
 }
 
-// Expands the reference that starts with the "%" at S; sets *NEXT past what it consumed.
+// Expands the reference that starts with the "%" at S and sets *NEXT past it; a "%" that
+// starts no reference stays as text.
 bool ExpandReference(const wchar_t* s, const wchar_t* end, Sink& out, const wchar_t** next) {
     const wchar_t* p = s + 1;
-    *next = p;
-    if (p == end) {
-        out.Put(s, 1);
-        return true;
-    }
-    if (*p == L'%') {
-        out.Put(p, 1);
+    const wchar_t kind = p < end ? *p : L'\0';
+    const wchar_t* nameEnd = NameEnd(p, end);
+    if (kind == L'%') {
         *next = p + 1;
+        out.Put(p, 1);
         return true;
     }
-    if (*p == L'[') {
+    if (kind == L'[') {
         const wchar_t* close = wmemchr(p, L']', end - p);
-        if (close == nullptr) return out.Put(s, 1), true;
-        *next = close + 1;
-        if (p[1] == L'_') return PutInternal(p + 1, close - p - 1, out);
-        PutUser(p + 1, close - p - 1, out);
-        return true;
-    }
-    if (*p == L'@') {
-        const wchar_t* nameEnd = NameEnd(p + 1, end);
-        const wchar_t* close = nameEnd > p + 1 && nameEnd < end && *nameEnd == L'['
+        if (close != nullptr) {
+            *next = close + 1;
+            return PutVariable(p + 1, close, out);
+        }
+    } else if (kind == L'@') {
+        const wchar_t* name = p + 1;
+        nameEnd = NameEnd(name, end);
+        const wchar_t* close = nameEnd > name && nameEnd < end && *nameEnd == L'['
                                    ? ClosingBracket(nameEnd, end)
                                    : nullptr;
-        if (close == nullptr) return out.Put(s, 1), true;
-        *next = close + 1;
-        return CallFunction(p + 1, nameEnd, nameEnd + 1, close, out);
-    }
-    const wchar_t* nameEnd = NameEnd(p, end);
-    if (*p == L'_') {
+        if (close != nullptr) {
+            *next = close + 1;
+            return CallFunction(name, nameEnd, nameEnd + 1, close, out);
+        }
+    } else if (kind == L'_') {
         size_t known = LongestInternalName(p, nameEnd - p);
         *next = known > 0 ? p + known : nameEnd; // an unknown name expands to nothing
         return known == 0 || PutInternal(p, known, out);
+    } else if (iswalpha(kind)) {
+        *next = nameEnd < end && *nameEnd == L'%' ? nameEnd + 1 : nameEnd;
+        return PutVariable(p, nameEnd, out);
     }
-    if (!iswalpha(*p)) return out.Put(s, 1), true;
-    *next = nameEnd < end && *nameEnd == L'%' ? nameEnd + 1 : nameEnd;
-    PutUser(p, nameEnd - p, out);
+    *next = p;
+    out.Put(s, 1);
     return true;
 }
 
