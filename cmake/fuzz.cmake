@@ -11,4 +11,6 @@ if(CLANGXX)
 
   # Long enough inputs to reach the splitter's 8,192-character limit (UTF-16 pairs).
   add_fuzz_test(arguments 20 -max_len=20000)
+  # Long enough for lines past the reader's 8,191-character limit.
+  add_fuzz_test(text_source 20 -max_len=40000)
 endif()
