@@ -2,6 +2,7 @@
 // host's main ever running: output captured from a temporary file, expansion at the
 // 8,191-character boundary, true names of hostile inputs.
 #include "plugin/host_api.h"
+#include "tests/win/calendar_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -12,82 +13,47 @@ namespace {
 
 constexpr size_t kLine = 8192;
 
-// Standard output redirected into a temporary file for the life of the object.
-class CapturedOutput {
-  public:
-    CapturedOutput() {
-        wchar_t folder[MAX_PATH], path[MAX_PATH];
-        GetTempPathW(MAX_PATH, folder);
-        GetTempFileNameW(folder, L"hst", 0, path);
-        file_ = CreateFileW(path, GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                            FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
-        saved_ = GetStdHandle(STD_OUTPUT_HANDLE);
-        SetStdHandle(STD_OUTPUT_HANDLE, file_);
-    }
-    ~CapturedOutput() {
-        SetStdHandle(STD_OUTPUT_HANDLE, saved_);
-        CloseHandle(file_);
-    }
-    CapturedOutput(const CapturedOutput&) = delete;
-    CapturedOutput& operator=(const CapturedOutput&) = delete;
-
-    HANDLE handle() const { return file_; }
-    std::string Text() const {
-        std::string text(GetFileSize(file_, nullptr), '\0');
-        DWORD got = 0;
-        SetFilePointer(file_, 0, nullptr, FILE_BEGIN);
-        ReadFile(file_, text.data(), static_cast<DWORD>(text.size()), &got, nullptr);
-        text.resize(got);
-        return text;
-    }
-
-  private:
-    HANDLE file_;
-    HANDLE saved_;
-};
-
 TEST(HostOutput, FormatsWideTextAsUtf8WhenRedirected) {
-    CapturedOutput out;
+    CalendarOutput out;
     EXPECT_EQ(Printf(L"%s|%d|%02u|%.*s", L"Gr\u00FC\u00DFe", -5, 7u, 2, L"abc"), 14);
     QPuts(L" \u2713");
     CrLf();
     ColorPrintf(0x1F, L"[%s]", L"\U0001D11E");
-    Qprintf(out.handle(), L"<%d>", 42);
-    EXPECT_EQ(out.Text(), "Gr\xC3\xBC\xC3\x9F"
+    Qprintf(GetStdHandle(STD_OUTPUT_HANDLE), L"<%d>", 42);
+    EXPECT_EQ(out.Take(), "Gr\xC3\xBC\xC3\x9F"
                           "e|-5|07|ab \xE2\x9C\x93\r\n[\xF0\x9D\x84\x9E]<42>");
 }
 
 TEST(HostOutput, LongTextKeepsSurrogatePairsAndIsCutNotOverrun) {
-    CapturedOutput out;
+    CalendarOutput out;
     std::wstring text(2047, L'a');
     text += L"\U0001D11E"; // the pair straddles the converter's chunk boundary
     QPuts(text.c_str());
     std::string want(2047, 'a');
     want += "\xF0\x9D\x84\x9E";
-    EXPECT_EQ(out.Text(), want);
+    EXPECT_EQ(out.Take(), want);
 
-    CapturedOutput longer;
     std::wstring huge(40000, L'x');
     int written = Printf(L"%s", huge.c_str());
     EXPECT_GT(written, 8000);
     EXPECT_LT(written, 40000);
-    EXPECT_EQ(longer.Text(), std::string(written, 'x'));
+    EXPECT_EQ(out.Take(), std::string(written, 'x'));
 }
 
 TEST(HostOutput, ConsoleQueriesOnAFile) {
-    CapturedOutput out;
+    CalendarOutput out;
     unsigned normal = 0, inverse = 0;
     GetAttribute(&normal, &inverse);
     EXPECT_EQ(normal, 0x07u);
     EXPECT_EQ(inverse, 0x70u);
     GetAttribute(nullptr, nullptr);
     EXPECT_EQ(GetScrRows(), 25);
-    EXPECT_EQ(QueryIsConsole(out.handle()), 0);
+    EXPECT_EQ(QueryIsConsole(GetStdHandle(STD_OUTPUT_HANDLE)), 0);
     EXPECT_EQ(QueryIsConsole(INVALID_HANDLE_VALUE), 0);
     SetColors(0x1F);
     EatKeystrokes();
     tty_yield(0);
-    EXPECT_EQ(out.Text(), "");
+    EXPECT_EQ(out.Take(), "");
 }
 
 std::wstring Expanded(const std::wstring& text) {
