@@ -36,6 +36,8 @@ expect "words with blanks are quoted again" '"a  b" c' "$(host echo "a  b" c </d
 printf 'set x=1\n\necho\n' | host >/dev/null
 expect "status at end of input" 0 $?
 
+expect "an input line longer than a command line is cut" 8188 \
+    "$(printf 'echo %09000d\n' 0 | host | wc -c)"
 long=$(printf '%010000d' 0)
 expect "a variable longer than a line" 8191 \
     "$(LONG=$long host --plugin "$bin/Orvane.dll" echo '%@orvlen[%LONG%]' </dev/null | head -1)"
@@ -53,5 +55,12 @@ Orvane plugin shut down." \
         grep -v '^Orvane 1')"
 expect "a missing plugin is reported and the session goes on" 'Cannot load plugin "nothing.dll" (error 126)
 [7]' "$(host --plugin nothing.dll --plugin "$bin/Orvane.dll" echo '[%_orvane]' 2>&1 </dev/null | grep -v 'shut down')"
+mkdir installed elsewhere
+cp "$bin/mavohost.exe" "$bin/TakeCmd.dll" installed/
+cp "$bin/Orvane.dll" installed/mavo.dll
+listed=$(cd elsewhere && "$here/wine-env" "$prefix" ../installed/mavohost.exe plugin list </dev/null)
+expect "mavo.dll is loaded from the host's own folder" "mavo 1.0.0" "${listed%%:*}"
+listed=$("$here/wine-env" "$prefix" installed/mavohost.exe --mavo Sibling.dll plugin list </dev/null)
+expect "--mavo names another file" "Sibling 1.0.0" "${listed%%:*}"
 [ $failures = 0 ] && echo "host modes as expected"
 [ $failures = 0 ]
