@@ -94,8 +94,7 @@ void AddFeature(Plugin* plugin, std::wstring item) {
     }
     std::string narrow;
     FeatureProc proc = nullptr;
-    if (!item.empty() && ExportName(exportName, &narrow))
-        proc = Export<FeatureProc>(plugin->module, narrow);
+    if (ExportName(exportName, &narrow)) proc = Export<FeatureProc>(plugin->module, narrow);
     if (proc == nullptr) {
         HostError(L"Plugin %s: no export for \"%s\"", plugin->name.c_str(), exportName.c_str());
         return;
@@ -103,17 +102,16 @@ void AddFeature(Plugin* plugin, std::wstring item) {
     plugin->features.push_back({kind, item, proc});
 }
 
+// The feature list is comma-separated; blanks around the names are allowed.
 void AddFeatures(Plugin* plugin) {
-    const std::wstring& list = plugin->implements;
-    size_t start = 0;
-    while (start <= list.size()) {
-        size_t comma = list.find(L',', start);
-        if (comma == std::wstring::npos) comma = list.size();
-        size_t first = list.find_first_not_of(L" \t", start);
-        size_t last = list.find_last_not_of(L" \t", comma == 0 ? 0 : comma - 1);
-        if (first < comma && last != std::wstring::npos && last >= first)
-            AddFeature(plugin, list.substr(first, last - first + 1));
-        start = comma + 1;
+    std::wstring item;
+    for (wchar_t c : plugin->implements + L',') {
+        if (c != L',') {
+            if (c != L' ' && c != L'\t') item += c;
+            continue;
+        }
+        if (!item.empty()) AddFeature(plugin, item);
+        item.clear();
     }
 }
 
