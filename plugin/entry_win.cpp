@@ -29,7 +29,9 @@ void ProbeOsVersion() {
     ResetVersionRecord();
     RtlGetVersionProc rtlGetVersion = nullptr;
     if (HMODULE ntdll = GetModuleHandleW(L"NtDll.dll")) {
-        rtlGetVersion = reinterpret_cast<RtlGetVersionProc>(GetProcAddress(ntdll, "RtlGetVersion"));
+        // Through void* since a FARPROC has no parameters to match.
+        rtlGetVersion = reinterpret_cast<RtlGetVersionProc>(
+            reinterpret_cast<void*>(GetProcAddress(ntdll, "RtlGetVersion")));
     }
     if (rtlGetVersion != nullptr) rtlGetVersion(&g_osVersion);
     if (rtlGetVersion == nullptr || g_osVersion.dwMajorVersion < 6) {
