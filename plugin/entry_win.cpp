@@ -1,4 +1,5 @@
 // How the library presents itself to the host and what it does once loaded.
+#include "calendar/colours.h"
 #include "plugin/host_api.h"
 #include "plugin/module.h"
 #include "plugin/plugin_info.h"
@@ -62,6 +63,7 @@ PLUGIN_EXPORT PluginInfo* WINAPI GetPluginInfo() {
 
 PLUGIN_EXPORT int WINAPI InitializePlugin() {
     ProbeOsVersion();
+    LoadStoredColourSets();
     wchar_t buffer[1024] = {};
     wcscpy(buffer, L"%[_transient]%[_pipe]%[noloadmsg]");
     ExpandVariables(buffer, 1);
