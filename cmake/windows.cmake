@@ -36,6 +36,8 @@ target_include_directories(Orvane PRIVATE ${CMAKE_SOURCE_DIR})
 target_link_options(Orvane PRIVATE ${STATIC_LINK})
 
 target_link_options(unit_tests PRIVATE ${STATIC_LINK})
+# Created before the emulator was known.
+set_target_properties(unit_tests PROPERTIES CROSSCOMPILING_EMULATOR "${CMAKE_CROSSCOMPILING_EMULATOR}")
 
 # In-process tests of the platform side (locale, registry, output through the host).
 file(GLOB WIN_TEST_SOURCES CONFIGURE_DEPENDS tests/win/*.cpp)

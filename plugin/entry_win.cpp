@@ -64,15 +64,16 @@ PLUGIN_EXPORT PluginInfo* WINAPI GetPluginInfo() {
 PLUGIN_EXPORT int WINAPI InitializePlugin() {
     ProbeOsVersion();
     LoadStoredColourSets();
-    wchar_t buffer[1024] = {};
+    // The host cannot know the buffer's size and a user variable may be long: give the
+    // expansion the room of the longest result the host produces.
+    wchar_t buffer[8192] = {};
     wcscpy(buffer, L"%[_transient]%[_pipe]%[noloadmsg]");
     ExpandVariables(buffer, 1);
     if (wcscmp(buffer, L"00") == 0) {
         Printf(L"%s plugin v%d.%d.%d loaded.\r\n", kPluginName, kVersionMajor, kVersionMinor,
                kVersionBuild);
     }
-    _snwprintf(buffer, 1023, L"%%@if[plugin %s,1,0]", kSiblingPlugin);
-    buffer[1023] = L'\0';
+    _snwprintf(buffer, 8191, L"%%@if[plugin %s,1,0]", kSiblingPlugin);
     ExpandVariables(buffer, 1);
     if (wcscmp(buffer, L"1") == 0) UnloadOnePlugin(kSiblingPlugin);
     return 0;

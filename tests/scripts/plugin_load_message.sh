@@ -22,4 +22,8 @@ out=$(echo "echo piped" | host 2>&1 | tr -d '\r')
 
 out=$(noloadmsg=yes host <"$work/in.txt" 2>&1 >"$work/out.txt"; tr -d '\r' <"$work/out.txt")
 [ "$out" = "in" ] || fail "noloadmsg set, host printed: $out"
+# A long noloadmsg is expanded safely and still silences the message.
+long=$(printf 'x%.0s' $(seq 8000))
+out=$(noloadmsg=$long host <"$work/in.txt" 2>&1 >"$work/out.txt"; tr -d '\r' <"$work/out.txt")
+[ "$out" = "in" ] || fail "long noloadmsg: host printed: ${out:0:200}"
 echo "load message rules hold"
