@@ -160,7 +160,6 @@ int ParseWeekdayList(const wchar_t* text) {
             const int last = ReadWeekdayToken(text + pos, &length);
             if (!IsSingleWeekday(last)) return -1;
             pos += length;
-            if (text[pos] == L'-' || text[pos] == L'.') return -1;
             add = WeekdayRange(item, last);
         }
         while (SeparatesWeekdayItems(text[pos])) ++pos;

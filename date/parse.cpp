@@ -78,19 +78,19 @@ int ParseRelativeDays(const wchar_t* sign, SYSTEMTIME* out) {
     return StoreDayNumber(today + offset, out);
 }
 
-// The day-number forms D, A and U: the letter and what may follow it.
+// The day-number forms D, A and U: the letter, its range and the day number of 0. A minus
+// sign can never give a valid A number (its range starts at 1), so it needs no special case.
 struct DayNumberForm {
     wchar_t letter;
-    bool allowsMinus;
     long long min;
     long long max;
     int epoch;
 };
 
 constexpr DayNumberForm kDayNumberForms[] = {
-    {L'D', true, kFirstDayNumber - kDosEpoch, kLastDayNumber - kDosEpoch, kDosEpoch},
-    {L'A', false, kFirstDayNumber, kLastDayNumber, 0},
-    {L'U', true, kFirstDayNumber - kUnixEpoch, kLastDayNumber - kUnixEpoch, kUnixEpoch},
+    {L'D', kFirstDayNumber - kDosEpoch, kLastDayNumber - kDosEpoch, kDosEpoch},
+    {L'A', kFirstDayNumber, kLastDayNumber, 0},
+    {L'U', kFirstDayNumber - kUnixEpoch, kLastDayNumber - kUnixEpoch, kUnixEpoch},
 };
 
 int ParseLetterForm(const wchar_t* text, SYSTEMTIME* out) {
@@ -106,11 +106,10 @@ int ParseLetterForm(const wchar_t* text, SYSTEMTIME* out) {
     }
     for (const DayNumberForm& form : kDayNumberForms) {
         if (FoldAscii(text[0]) != form.letter) continue;
-        const wchar_t* number = text + 1;
-        const bool signOk = number[0] == L'+' || (form.allowsMinus && number[0] == L'-');
-        if (!IsDecimalDigit(number[0]) && !(signOk && IsDecimalDigit(number[1]))) return -1;
         long long n = 0;
-        if (!ReadWholeNumber(number, &n) || n < form.min || n > form.max) return -1;
+        if (!StartsWithNumber(text + 1) || !ReadWholeNumber(text + 1, &n) || n < form.min ||
+            n > form.max)
+            return -1;
         return StoreDayNumber(n + form.epoch, out);
     }
     return -1;

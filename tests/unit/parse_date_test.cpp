@@ -275,6 +275,15 @@ TEST_F(ParseDateTest, RuleYearForcesYearMonthDayAndDefaultYear) {
     EXPECT_EQ(Parse(L"2/29", 0), kFails);
 }
 
+// A clock outside the supported range gives no relative days at all.
+TEST_F(ParseDateTest, RelativeDaysNeedAValidToday) {
+    SetTestClock(1600, 12, 31);
+    EXPECT_EQ(Parse(L"T+2"), kFails);
+    EXPECT_EQ(Parse(L"today+1"), kFails);
+    SetTestClock(1601, 1, 1);
+    EXPECT_EQ(Parse(L"T+1"), L"1601-01-02");
+}
+
 // Every ISO week date and ordinal date of whole years, against a day-by-day walk.
 TEST_F(ParseDateTest, WholeYearsOfWeekAndOrdinalDates) {
     const int years[] = {1601, 2015, 2020, 2024, 2026, 9999};
