@@ -20,7 +20,7 @@ void Check(const RangeCase& c) {
     EXPECT_EQ(std::wstring(text.c_str()), c.rest) << c.text << " in " << c.year;
 }
 
-TEST(MatchYearRange, GroupFormsTestTheYear) {
+TEST(MatchYearRange, EveryGroupForm) {
     const RangeCase cases[] = {
         {L"(1971)*-01-01", 1971, 0, L"*-01-01"},
         {L"(1971)*-01-01", 1970, 1, L"*-01-01"},
@@ -53,13 +53,8 @@ TEST(MatchYearRange, GroupFormsTestTheYear) {
         {L"x(1971)", 1600, 0, L"x(1971)"},
         {L"", 2024, 0, L""},
         {L"(1971)", 2024, 0, L""},
-    };
-    for (const RangeCase& c : cases) Check(c);
-}
-
-TEST(MatchYearRange, LaterGroupsKeepEarlierValues) {
-    const RangeCase cases[] = {
-        // The second group keeps to = 1950, so no year passes both.
+        // A later group keeps what the earlier one set: here the second keeps to = 1950, keeps to =
+        // 1950, so no year passes both.
         {L"(1900-1950)(1960)*-01-01", 1940, 1, L"*-01-01"},
         {L"(1900-1950)(1960)*-01-01", 1960, 1, L"(1960)*-01-01"},
         {L"(?4=1)(1990)x", 2001, 0, L"x"},
@@ -67,12 +62,7 @@ TEST(MatchYearRange, LaterGroupsKeepEarlierValues) {
         {L"(?4=1)(1990)x", 1989, 1, L"x"},
         {L"(1900) (-2000)x", 2000, 0, L"x"},
         {L"(1900) (-2000)x", 1899, 1, L"(-2000)x"},
-    };
-    for (const RangeCase& c : cases) Check(c);
-}
-
-TEST(MatchYearRange, MalformedGroupsStayInPlace) {
-    const RangeCase cases[] = {
+        // A malformed group and everything after it stay in place.
         {L"(1971-19)*-01-01", 1971, -1, L"(1971-19)*-01-01"},
         {L"(1601?101)x", 1701, -1, L"(1601?101)x"},
         {L"(2000?4=4)x", 2000, -1, L"(2000?4=4)x"},
