@@ -8,6 +8,7 @@
 #include "date/calendar_math.h"
 #include "date/locale_settings.h"
 #include "date/names.h"
+#include "date/parse.h"
 #include "holidays/list_select.h"
 #include "plugin/host_api.h"
 
@@ -17,7 +18,7 @@ static void PrintHoliday(const ListedHoliday& holiday) {
     const unsigned day = date.wDay;
     const wchar_t* month = g_monthAbbrev[date.wMonth];
     wchar_t dayText[kNameRoom + 8];
-    if (g_localeDateOrder == 2) {
+    if (g_localeDateOrder == static_cast<int>(kOrderDayMonthYear)) {
         _snwprintf(dayText, kNameRoom + 7, L"%2u %s", day, month);
     } else {
         _snwprintf(dayText, kNameRoom + 7, L"%s %2u", month, day);
