@@ -1,0 +1,81 @@
+// The holiday list written through the host: day text in both date orders with whatever
+// month abbreviations the locale gave, the line layout, and nothing at all when no holiday
+// falls in the days shown. The locale globals are set directly, so no case depends on the
+// machine's locale.
+#include "calendar/console.h"
+#include "date/calendar_math.h"
+#include "date/locale_settings.h"
+#include "date/names.h"
+#include "date/parse.h"
+#include "holidays/list.h"
+#include "holidays/table.h"
+#include "tests/win/calendar_capture.h"
+
+#include <gtest/gtest.h>
+
+#include <cwchar>
+#include <string>
+
+namespace {
+
+class HolidayList : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        saved_order_ = g_localeDateOrder;
+        wcscpy(saved_january_, g_monthAbbrev[1]);
+        g_consoleOutput = false;
+        ClearHolidays();
+        Add(L"New Year", 2025, 1, 1);
+        Add(L"", 2025, 1, 20);
+        Add(L"Christmas", 2024, 12, 25);
+    }
+    void TearDown() override {
+        ClearHolidays();
+        g_localeDateOrder = saved_order_;
+        wcscpy(g_monthAbbrev[1], saved_january_);
+    }
+
+    // An entry as the evaluation of its year would leave it.
+    static void Add(const wchar_t* name, int year, int month, int day) {
+        AddHoliday(L"rule", name);
+        HolidayEntry* e = g_holidayHead;
+        while (e->next != nullptr) e = e->next;
+        e->date = DateToDayNumber(year, month, day);
+        e->matched = 1;
+    }
+
+    int saved_order_ = 0;
+    wchar_t saved_january_[kNameRoom] = {};
+};
+
+TEST_F(HolidayList, DayTextFollowsTheLocaleDateOrder) {
+    CalendarOutput out;
+    const int first = DateToDayNumber(2025, 1, 1), last = DateToDayNumber(2025, 1, 31);
+    g_localeDateOrder = kOrderMonthDayYear;
+    EXPECT_EQ(ListHolidays(first, last, kSortByDate), 2);
+    EXPECT_EQ(out.Take(), "\r\n  Jan  1:  New Year\r\n  Jan 20:  \r\n");
+    g_localeDateOrder = kOrderDayMonthYear;
+    wcscpy(g_monthAbbrev[1], L"janv.");
+    EXPECT_EQ(ListHolidays(first, last, kSortByName), 2);
+    EXPECT_EQ(out.Take(), "\r\n  20 janv.:  \r\n   1 janv.:  New Year\r\n");
+}
+
+TEST_F(HolidayList, LongestMonthAbbreviationIsWrittenWhole) {
+    CalendarOutput out;
+    const std::wstring longest(kNameRoom - 1, L'j');
+    wcscpy(g_monthAbbrev[1], longest.c_str());
+    g_localeDateOrder = kOrderYearMonthDay;
+    const int day = DateToDayNumber(2025, 1, 1);
+    EXPECT_EQ(ListHolidays(day, day, kSortTable), 1);
+    EXPECT_EQ(out.Take(), "\r\n  " + std::string(kNameRoom - 1, 'j') + "  1:  New Year\r\n");
+}
+
+TEST_F(HolidayList, PrintsNothingWithoutHolidaysInRange) {
+    CalendarOutput out;
+    EXPECT_EQ(ListHolidays(DateToDayNumber(2025, 2, 1), DateToDayNumber(2025, 2, 28), 2), 0);
+    ClearHolidays();
+    EXPECT_EQ(ListHolidays(1, kLastDayNumber, 2), -1);
+    EXPECT_EQ(out.Take(), "");
+}
+
+} // namespace
