@@ -153,8 +153,9 @@ class PipeServer {
         // Unblock a server still waiting for a client that never came.
         HANDLE client =
             CreateFileW(name_.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-        thread_.join();
+        // Closed before the join, so a server still writing sees the pipe broken.
         if (client != INVALID_HANDLE_VALUE) CloseHandle(client);
+        thread_.join();
     }
     const wchar_t* name() const { return name_.c_str(); }
     bool ok() const { return pipe_ != INVALID_HANDLE_VALUE; }
@@ -211,6 +212,20 @@ TEST_F(TextSourceOpen, AnEmptyPipeFailsAndLeavesNoTemporaryFile) {
     EXPECT_EQ(source_.error, kTextSourceEmpty);
     ExpectClosed(source_);
     EXPECT_FALSE(Exists(ReaderTempFile()));
+}
+
+// The temporary folder comes from the environment; one that does not exist makes the copy
+// fail with the platform's code.
+TEST_F(TextSourceOpen, AnUncreatableTemporaryFileFailsTheOpen) {
+    wchar_t saved[MAX_PATH + 1] = {};
+    const DWORD savedLength = GetEnvironmentVariableW(L"TMP", saved, MAX_PATH + 1);
+    SetEnvironmentVariableW(L"TMP", L"C:\\mavo-no-such-folder\\");
+    PipeServer server("text");
+    const int result = server.ok() ? OpenTextSource(&source_, server.name()) : 0;
+    SetEnvironmentVariableW(L"TMP", savedLength > 0 ? saved : nullptr);
+    EXPECT_EQ(result, ERROR_PATH_NOT_FOUND);
+    EXPECT_EQ(source_.error, static_cast<std::uint32_t>(ERROR_PATH_NOT_FOUND));
+    ExpectClosed(source_);
 }
 
 } // namespace
