@@ -131,6 +131,20 @@ TEST(Names, TrimSpaces) {
     EXPECT_EQ(TrimSpaces(nullptr), -1);
 }
 
+// White space is whatever the platform's iswspace says: on Windows that includes the
+// no-break space, which glibc does not count.
+TEST(Names, WhiteSpaceFollowsThePlatform) {
+#ifdef _WIN32
+    const bool noBreakIsSpace = true;
+#else
+    const bool noBreakIsSpace = false;
+#endif
+    EXPECT_EQ(ParseWeekdayList(L"Mon\u00a0Wed"), noBreakIsSpace ? 10 : 2);
+    wchar_t text[] = L"\u00a0x\u00a0";
+    EXPECT_EQ(TrimSpaces(text), 0);
+    EXPECT_STREQ(text, noBreakIsSpace ? L"x" : L"\u00a0x\u00a0");
+}
+
 // Name tables as a French locale fills them; the English forms must keep working.
 class LocalizedNames : public testing::Test {
   protected:
