@@ -129,6 +129,13 @@ Bytes LongUtf32LeWithMark() {
     return Utf32Le(text);
 }
 
+// Spaces on the even side three times those on the odd side, zero bytes mostly odd: enough
+// for UTF-16LE within 128 bytes, where the rule asks for twice as many, not beyond.
+std::u32string SpacedUnits(std::size_t letters) {
+    return std::u32string(30, U' ') + std::u32string(10, U'\u2041') +
+           std::u32string(10, U'\u0100') + std::u32string(letters, U'a');
+}
+
 const DetectionCase kDetectionCases[] = {
     {"utf32le mark", Utf32Le(U"\uFEFF" + kSentence), 1252, EncodingUtf32Le, 4},
     {"utf32le bare", Utf32Le(kSentence), 1252, EncodingUtf32Le, 0},
@@ -144,6 +151,10 @@ const DetectionCase kDetectionCases[] = {
     {"utf16le bare, long", Utf16Le(kSentence + kSentence + kSentence), 1252, EncodingUtf16Le, 0},
     {"utf16le short, zero bytes decide", Utf16Le(U"ab"), 1252, EncodingUtf16Le, 0},
     {"utf16be short, zero bytes decide", Utf16Be(U"ab"), 1252, EncodingUtf16Be, 0},
+    {"utf16le letters only, 32 bytes", Utf16Le(std::u32string(16, U'a')), 1252, EncodingUtf16Le, 0},
+    {"utf16le letters only, 34 bytes", Utf16Le(std::u32string(17, U'a')), 1252, EncodingAnsi, 0},
+    {"utf16le spaces 3 to 1, 128 bytes", Utf16Le(SpacedUnits(14)), 1252, EncodingUtf16Le, 0},
+    {"utf16le spaces 3 to 1, 130 bytes", Utf16Le(SpacedUnits(15)), 1252, EncodingAnsi, 0},
     {"utf16 odd length with mark", Concat(Utf16Le(U"\uFEFFab"), {0x63}), 1252, EncodingUtf16Le, 2},
     {"short binary without letters", Bytes{0x01, 0x00, 0x02, 0x01, 0x03, 0x04}, 1252, EncodingAnsi,
      0},
