@@ -5,18 +5,16 @@
 #include "holidays/file.h"
 #include "holidays/table.h"
 #include "plugin/module.h"
+#include "tests/unit/holiday_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdio>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace {
-
-using Rows = std::vector<std::pair<std::wstring, std::wstring>>;
 
 class HolidaysFile : public ::testing::Test {
   protected:
@@ -67,14 +65,6 @@ class HolidaysFile : public ::testing::Test {
         return bytes;
     }
 
-    static Rows TableRows() {
-        Rows rows;
-        for (const HolidayEntry* e = g_holidayHead; e != nullptr; e = e->next) {
-            rows.emplace_back(e->rule, e->name);
-        }
-        return rows;
-    }
-
     std::wstring folder_;
     HMODULE module_ = nullptr;
     HMODULE saved_module_ = nullptr;
@@ -92,9 +82,9 @@ TEST_F(HolidaysFile, ReadsTheCountrysSectionsInAnyEncoding) {
                    L"*-01-01 ; New Year\u2019s Day\r*-05-05\n\r"
                    L"[Canada]\r\n*-07-02\r\n[united states]\r\n%@x[a;b] ; Last"));
     EXPECT_EQ(LoadHolidaysFile(), 3);
-    EXPECT_EQ(
-        TableRows(),
-        (Rows{{L"*-01-01", L"New Year\u2019s Day"}, {L"*-05-05", L""}, {L"%@x[a;b]", L"Last"}}));
+    EXPECT_EQ(HolidayRows(), (std::vector<HolidayRow>{{L"*-01-01", L"New Year\u2019s Day"},
+                                                      {L"*-05-05", L""},
+                                                      {L"%@x[a;b]", L"Last"}}));
 }
 
 TEST_F(HolidaysFile, SectionWithoutHolidaysCountsNothing) {
