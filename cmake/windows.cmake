@@ -73,3 +73,17 @@ foreach(script ${SCRIPT_TESTS})
 endforeach()
 
 set_tests_properties(${WINE_TESTS} PROPERTIES FIXTURES_REQUIRED WINE)
+
+# Wine keeps the user locale per session in the prefix: a test in another locale must not run
+# beside the others, or they would see its names and orders.
+foreach(file ${E2E_CASES} ${SCRIPT_TESTS})
+  file(STRINGS ${file} other_locale REGEX "^@locale |MAVO_LOCALE=")
+  if(other_locale)
+    get_filename_component(name ${file} NAME_WE)
+    if(file MATCHES "\\.case$")
+      set_tests_properties(e2e.${name} PROPERTIES RUN_SERIAL TRUE)
+    else()
+      set_tests_properties(script.${name} PROPERTIES RUN_SERIAL TRUE)
+    endif()
+  endif()
+endforeach()
