@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -111,6 +112,10 @@ struct DetectionCase {
     std::uint64_t bomLength;
 };
 
+void PrintTo(const DetectionCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
 class TextSourceDetect : public testing::TestWithParam<DetectionCase> {};
 
 TEST_P(TextSourceDetect, FindsEncodingAndMark) {
@@ -195,6 +200,10 @@ struct DecodingCase {
     TextEncoding encoding;
     std::vector<int> codePoints;
 };
+
+void PrintTo(const DecodingCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class TextSourceDecode : public testing::TestWithParam<DecodingCase> {};
 
