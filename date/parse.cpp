@@ -78,8 +78,8 @@ int ParseRelativeDays(const wchar_t* sign, SYSTEMTIME* out) {
     return StoreDayNumber(today + offset, out);
 }
 
-// The day-number forms D, A and U: the letter, its range and the day number of 0. A minus
-// sign can never give a valid A number (its range starts at 1), so it needs no special case.
+// The day-number forms D, A and U: the letter, its range and the day number of 0. Any sign
+// may follow the letter; a minus never yields a valid A number, whose range starts at 1.
 struct DayNumberForm {
     wchar_t letter;
     long long min;
