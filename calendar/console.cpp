@@ -2,6 +2,7 @@
 #include "calendar/console.h"
 
 #include "calendar/colours.h"
+#include "calendar/line_text.h"
 #include "plugin/host_api.h"
 #include "plugin/module.h"
 
@@ -13,6 +14,7 @@ namespace {
 
 int g_screenRows = 0;
 int g_lineCount = 0;
+bool g_linesHeld = false;
 
 // The prompt goes to the console device itself, so that it never lands in redirected output.
 void WriteToConsoleDevice(const wchar_t* text, DWORD length) {
@@ -46,14 +48,26 @@ void BeginConsoleRun() {
 
 void EndLine() {
     if (g_consoleOutput && g_colourOutput) {
+        FlushText();
         SetColors(g_normalAttribute);
         // Newer consoles paint the rest of the line in the last colour used unless a character
         // in the normal colour follows the reset.
-        if (g_osVersion.dwMajorVersion >= 10) QPuts(L"\u00A0");
+        if (g_osVersion.dwMajorVersion >= 10) PutText(L"\u00A0", 1);
     }
-    CrLf();
+    // The line end travels with the line's text: one host call per line at most.
+    PutText(L"\r\n", 2);
+    if (!g_linesHeld || g_consoleOutput) FlushText();
     if (g_consoleOutput && g_paging && ++g_lineCount >= g_screenRows) {
         WaitForKey();
         g_lineCount = 0;
     }
+}
+
+void HoldLines() {
+    g_linesHeld = true;
+}
+
+void ReleaseLines() {
+    g_linesHeld = false;
+    FlushText();
 }

@@ -12,3 +12,9 @@ void BeginConsoleRun();
 
 // Ends the current line of calendar or holiday-list output.
 void EndLine();
+
+// While held, the lines of output that is not a console are gathered and reach the host only
+// on release (or when the gathering room is full): a calendar is written in a few calls. No
+// other output may reach the host while lines are held.
+void HoldLines();
+void ReleaseLines();

@@ -13,31 +13,13 @@
 namespace {
 
 constexpr int kCellWidth = 3;
-constexpr int kMaxSpaces = 1023;
 constexpr int kSunday = 0;
 
 int TitleWidth(bool weekNumbers) {
     return weekNumbers ? 23 : 20;
 }
 
-struct SpaceRun {
-    wchar_t text[kMaxSpaces + 1];
-};
-
-constexpr SpaceRun MakeSpaceRun() {
-    SpaceRun run{};
-    for (int i = 0; i < kMaxSpaces; ++i) run.text[i] = L' ';
-    return run;
-}
-
-constexpr SpaceRun kSpaces = MakeSpaceRun();
-
 } // namespace
-
-void WriteSpaces(int count) {
-    if (count <= 0) return;
-    QPuts(kSpaces.text + kMaxSpaces - (count < kMaxSpaces ? count : kMaxSpaces));
-}
 
 void WriteMonthTitle(int year, int month, bool withYear, bool weekNumbers, bool localeNames) {
     const wchar_t* name = localeNames ? g_monthTitleName[month - 1] : kEnglishMonthName[month];
@@ -48,18 +30,21 @@ void WriteMonthTitle(int year, int month, bool withYear, bool weekNumbers, bool 
     if (withYear) {
         const int lead = (width - length - 5) / 2;
         WriteSpaces(lead);
-        Printf(L"%.*s %u", length, name, static_cast<unsigned>(year));
+        PutText(name, length);
+        wchar_t yearText[8];
+        _snwprintf(yearText, 8, L" %u", static_cast<unsigned>(year));
+        PutText(yearText, 5);
         WriteSpaces(width - lead - length - 2);
     } else {
         const int lead = (width - length) / 2;
         WriteSpaces(lead);
-        Printf(L"%.*s", length, name);
+        PutText(name, length);
         WriteSpaces(width - lead - length + 3);
     }
 }
 
 void WriteWeekdayHeader(bool weekNumbers, bool localeNames) {
-    wchar_t header[kCellWidth * 8 + 3];
+    wchar_t header[kCellWidth * 8 + 2];
     wchar_t* out = header;
     if (weekNumbers) out = wmemset(out, L' ', kCellWidth) + kCellWidth;
     for (int column = 0; column < 7; ++column) {
@@ -73,8 +58,7 @@ void WriteWeekdayHeader(bool weekNumbers, bool localeNames) {
     }
     *out++ = L' ';
     *out++ = L' ';
-    *out = L'\0';
-    QPuts(header);
+    PutText(header, static_cast<int>(out - header));
 }
 
 void WriteDayCell(int day, bool highlighted, bool holiday, int weekday) {
@@ -84,13 +68,15 @@ void WriteDayCell(int day, bool highlighted, bool holiday, int weekday) {
             role = weekday == kSunday ? kRoleHighlightSunday : kRoleHighlight;
         else if (holiday)
             role = kRoleHoliday;
+        FlushText();
         ColorPrintf(g_colourRoles[role], L"%2u", static_cast<unsigned>(day));
-        QPuts(L" ");
+        PutText(L" ", 1);
     } else if (!g_colourOutput && (highlighted || holiday)) {
         // Without colour, markers stand in place of the number.
-        QPuts(highlighted ? L" * " : L" + ");
+        PutText(highlighted ? L" * " : L" + ", kCellWidth);
     } else {
-        Printf(L"%2u ", static_cast<unsigned>(day));
+        PutDayNumber(day);
+        PutText(L" ", 1);
     }
 }
 
@@ -103,10 +89,14 @@ void WriteWeekNumberCell(int year, int month, int day) {
         week = 1;
     else if (ordinal < weekOneOffset)
         week = IsoWeeksInYear(year - 1);
-    if (g_colourOutput)
+    if (g_colourOutput) {
+        FlushText();
         ColorPrintf(g_colourRoles[kRoleWeekNumber], L"%02u ", static_cast<unsigned>(week));
-    else
-        Printf(L"%02u ", static_cast<unsigned>(week));
+    } else {
+        const wchar_t cell[kCellWidth] = {static_cast<wchar_t>(L'0' + week / 10),
+                                          static_cast<wchar_t>(L'0' + week % 10), L' '};
+        PutText(cell, kCellWidth);
+    }
 }
 
 MonthBlock DescribeMonth(int year, int month, int highlightDay, const HolidayMarks* marks) {

@@ -2,6 +2,7 @@
 // cells and the week row. A day cell is 3 characters; a week row 21, or 24 with week numbers.
 #pragma once
 
+#include "calendar/line_text.h"
 #include "holidays/table.h"
 
 // One month as a layout shows it.
@@ -14,8 +15,6 @@ struct MonthBlock {
     const HolidayMarks* marks; // the year's holiday marks; null when holidays are not marked
 };
 
-// Writes count spaces (at most 1,023) in one piece; nothing for count <= 0.
-void WriteSpaces(int count);
 // Month name (cut to fit) centred over the block, with or without the year; W + 3 characters
 // in all, W being 20, or 23 with week numbers.
 void WriteMonthTitle(int year, int month, bool withYear, bool weekNumbers, bool localeNames);

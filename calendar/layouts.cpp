@@ -2,11 +2,12 @@
 // months (a group) with titles, weekday headers and six week rows.
 #include "calendar/layouts.h"
 
+#include <cwchar>
+
 #include "calendar/console.h"
 #include "calendar/grid.h"
 #include "date/calendar_math.h"
 #include "holidays/table.h"
-#include "plugin/host_api.h"
 
 namespace {
 
@@ -41,7 +42,10 @@ void WriteMonthGroup(const MonthBlock* blocks, int count, bool withYear,
 
 void WriteYearTitle(int year, bool weekNumbers) {
     WriteSpaces(weekNumbers ? 30 : 26);
-    Printf(L"\u2014\u2014\u2014  %u  \u2014\u2014\u2014", static_cast<unsigned>(year));
+    wchar_t title[24];
+    const int length = _snwprintf(title, 24, L"\u2014\u2014\u2014  %u  \u2014\u2014\u2014",
+                                  static_cast<unsigned>(year));
+    PutText(title, length);
     EndLine();
     EndLine();
 }
@@ -67,12 +71,14 @@ ShownDays RenderMonths(const MonthSpan& span, const CalendarRequest& request) {
     const MonthBlock& last = blocks[span.count - 1];
     const ShownDays shown{DateToDayNumber(blocks[0].year, blocks[0].month, 1),
                           DateToDayNumber(last.year, last.month, last.length)};
+    HoldLines();
     EndLine();
     if (span.yearTitle) WriteYearTitle(blocks[0].year, request.weekNumbers);
     for (int i = 0; i < span.count; i += kMonthsPerGroup) {
         const int inGroup = span.count - i < kMonthsPerGroup ? span.count - i : kMonthsPerGroup;
         WriteMonthGroup(blocks + i, inGroup, !span.yearTitle, request);
     }
+    ReleaseLines();
     return shown;
 }
 

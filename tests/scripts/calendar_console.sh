@@ -195,7 +195,7 @@ runs=$((runs + 1))
 tmux -L "$socket-$runs" -f /dev/null new-session -d -x 100 -y 15 \
     "cd '$work' && '$here/wine-env' '$work/prefix' '$bin/mavohost.exe' redirected.btm >out.txt; echo @@done; sleep 600"
 wait_for '^@@done' || fail "redirected run waited"
-grep -q $'\u00a0\|More' "$work/out.txt" && fail "redirected output has a no-break space or a prompt"
+grep -q $'\xc2\xa0\|More' "$work/out.txt" && fail "redirected output has a no-break space or a prompt"
 grep -q $'\x1b' "$work/out.txt" && fail "redirected output has escape codes"
 grep -q ' + ' "$work/out.txt" || fail "redirected output lacks holiday markers"
 

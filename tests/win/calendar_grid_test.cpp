@@ -4,6 +4,7 @@
 #include "calendar/console.h"
 #include "calendar/grid.h"
 #include "calendar/layouts.h"
+#include "calendar/line_text.h"
 #include "date/calendar_math.h"
 #include "date/locale_settings.h"
 #include "date/names.h"
@@ -37,6 +38,11 @@ class CalendarGrid : public ::testing::Test {
         g_colourOutput = false;
         ClearHolidays();
     }
+    // What the pieces wrote, handed to the host first.
+    std::string Written() {
+        FlushText();
+        return out.Take();
+    }
     CalendarOutput out;
 
   private:
@@ -52,7 +58,7 @@ TEST_F(CalendarGrid, SpacesAreWrittenUpTo1023) {
     } cases[] = {{-3, 0}, {0, 0}, {1, 1}, {5, 5}, {1023, 1023}, {1024, 1023}, {5000, 1023}};
     for (const auto& c : cases) {
         WriteSpaces(c.count);
-        EXPECT_EQ(out.Take(), std::string(c.written, ' ')) << c.count;
+        EXPECT_EQ(Written(), std::string(c.written, ' ')) << c.count;
     }
 }
 
@@ -80,22 +86,22 @@ TEST_F(CalendarGrid, TitlesAreCentredAndLongNamesCut) {
     for (const TitleCase& c : cases) {
         wcscpy(g_monthTitleName[4], c.name);
         WriteMonthTitle(2025, 5, c.withYear, c.weekNumbers, true);
-        EXPECT_EQ(out.Take(), c.title) << c.title;
+        EXPECT_EQ(Written(), c.title) << c.title;
     }
     WriteMonthTitle(2025, 5, true, false, false);
-    EXPECT_EQ(out.Take(), "      May 2025         ");
+    EXPECT_EQ(Written(), "      May 2025         ");
 }
 
 TEST_F(CalendarGrid, WeekdayHeadShowsTwoCharactersOfEachName) {
     g_firstDayOfWeek = 1;
     WriteWeekdayHeader(false, false);
-    EXPECT_EQ(out.Take(), "Mo Tu We Th Fr Sa Su   ");
+    EXPECT_EQ(Written(), "Mo Tu We Th Fr Sa Su   ");
     // Names shorter than two characters are padded, never read past their end.
     wcscpy(g_weekdayAbbrev[0], L"S");
     wcscpy(g_weekdayAbbrev[1], L"");
     g_firstDayOfWeek = 6;
     WriteWeekdayHeader(true, true);
-    EXPECT_EQ(out.Take(), "   Sa S     Tu We Th Fr   ");
+    EXPECT_EQ(Written(), "   Sa S     Tu We Th Fr   ");
 }
 
 TEST_F(CalendarGrid, DayCellsUseMarkersWithoutColour) {
@@ -111,12 +117,12 @@ TEST_F(CalendarGrid, DayCellsUseMarkersWithoutColour) {
     };
     for (const auto& c : cases) {
         WriteDayCell(c.day, c.highlighted, c.holiday, c.weekday);
-        EXPECT_EQ(out.Take(), c.cell) << c.day;
+        EXPECT_EQ(Written(), c.cell) << c.day;
     }
     // With colour the number stays; the attribute does not reach a file.
     g_colourOutput = true;
     WriteDayCell(15, true, false, 5);
-    EXPECT_EQ(out.Take(), "15 ");
+    EXPECT_EQ(Written(), "15 ");
 }
 
 // ISO week of a date by the week's Thursday, independent of the cell's arithmetic.
@@ -141,7 +147,7 @@ TEST_F(CalendarGrid, WeekCellsMatchTheIsoWeekOfEveryDay) {
             }
         }
     }
-    EXPECT_EQ(out.Take(), expected);
+    EXPECT_EQ(Written(), expected);
 }
 
 TEST_F(CalendarGrid, WeekCellsAtTheEdgesOfTheRange) {
@@ -154,7 +160,7 @@ TEST_F(CalendarGrid, WeekCellsAtTheEdgesOfTheRange) {
     };
     for (const auto& c : cases) {
         WriteWeekNumberCell(c.year, c.month, c.day);
-        EXPECT_EQ(out.Take(), c.cell) << c.year << '-' << c.month << '-' << c.day;
+        EXPECT_EQ(Written(), c.cell) << c.year << '-' << c.month << '-' << c.day;
     }
 }
 
@@ -188,14 +194,14 @@ TEST_F(CalendarGrid, EveryShownYearIsEvaluatedEvenWithoutMarking) {
     AddHoliday(L"*-01-01", L"New");
     g_firstDayOfWeek = 0;
     RenderThreeMonths({2025, 1, 0, false, false, false});
-    const std::string unmarked = out.Take();
+    const std::string unmarked = Written();
     EXPECT_EQ(unmarked.find(" + "), std::string::npos);
     ASSERT_NE(g_holidayHead, nullptr);
     EXPECT_EQ(g_holidayHead->matched, 1);
     EXPECT_EQ(g_holidayHead->date, DateToDayNumber(2025, 12, 31));
     EXPECT_EQ(g_holidayHead->next->date, DateToDayNumber(2025, 1, 1));
     RenderThreeMonths({2025, 1, 0, false, false, true});
-    const std::string marked = out.Take();
+    const std::string marked = Written();
     // December 2024 ends on a Tuesday, 1 January 2025 is a Wednesday.
     EXPECT_NE(marked.find("29 30  +    "), std::string::npos) << marked;
     EXPECT_NE(marked.find("          +  2  3  4"), std::string::npos) << marked;

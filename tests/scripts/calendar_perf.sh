@@ -1,0 +1,35 @@
+#!/bin/bash
+# The plugin's own share of a year view with holidays and their list: a batch file of 1,000
+# "mavo /Y /H /L" lines against one of 1,000 echo lines, both with output to a file. Prints
+# the difference per command, and the same for a plain year view; the figures are for reading,
+# not asserted.
+# Usage: calendar_perf.sh PREFIX BIN_DIR
+set -u
+prefix=$(realpath "$1") bin=$(realpath "$2")
+here=$(cd "$(dirname "$0")/.." && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export noloadmsg=1
+for i in $(seq 1000); do printf 'mavo /Y /H /L 2025\r\n'; done >"$work/mavo.btm"
+for i in $(seq 1000); do printf 'echo line %d\r\n' "$i"; done >"$work/echo.btm"
+for i in $(seq 1000); do printf 'mavo /Y 2025\r\n'; done >"$work/year.btm"
+
+# Microseconds one batch file takes, best of five: other work on the machine only adds.
+run() {
+    local best=""
+    for _ in 1 2 3 4 5; do
+        local start end took
+        start=$(date +%s%N)
+        (cd "$work" && "$here/wine-env" "$prefix" "$bin/mavohost.exe" "$1" >"$work/out.txt" 2>&1)
+        end=$(date +%s%N)
+        took=$(((end - start) / 1000))
+        if [ -z "$best" ] || [ "$took" -lt "$best" ]; then best=$took; fi
+    done
+    echo "$best"
+}
+mavo_us=$(run mavo.btm)
+echo_us=$(run echo.btm)
+year_us=$(run year.btm)
+echo "1,000 x mavo /Y /H /L: $((mavo_us / 1000)) ms; 1,000 x mavo /Y: $((year_us / 1000)) ms; 1,000 x echo: $((echo_us / 1000)) ms"
+echo "plugin share per command: $(((mavo_us - echo_us) / 1000)) microseconds with holidays," \
+    "$(((year_us - echo_us) / 1000)) without"
