@@ -28,6 +28,8 @@ run() {
     echo "$best"
 }
 mavo_us=$(run mavo.btm)
+titles=$(grep -c '2025  ' "$work/out.txt")
+[ "$titles" = 1000 ] || { echo "FAIL: $titles year views of 1,000"; exit 1; }
 echo_us=$(run echo.btm)
 year_us=$(run year.btm)
 echo "1,000 x mavo /Y /H /L: $((mavo_us / 1000)) ms; 1,000 x mavo /Y: $((year_us / 1000)) ms; 1,000 x echo: $((echo_us / 1000)) ms"

@@ -18,23 +18,12 @@
 
 namespace {
 
-// Keeps the name tables and the first day of week as the test found them.
+// Name tables and the first day of week come back from the locale after each test.
 class CalendarGrid : public ::testing::Test {
   protected:
-    void SetUp() override {
-        wmemcpy(&savedTitles_[0][0], &g_monthTitleName[0][0],
-                sizeof savedTitles_ / sizeof(wchar_t));
-        wmemcpy(&savedWeekdays_[0][0], &g_weekdayAbbrev[0][0],
-                sizeof savedWeekdays_ / sizeof(wchar_t));
-        savedFirstDay_ = g_firstDayOfWeek;
-        g_colourOutput = false;
-    }
+    void SetUp() override { g_colourOutput = false; }
     void TearDown() override {
-        wmemcpy(&g_monthTitleName[0][0], &savedTitles_[0][0],
-                sizeof savedTitles_ / sizeof(wchar_t));
-        wmemcpy(&g_weekdayAbbrev[0][0], &savedWeekdays_[0][0],
-                sizeof savedWeekdays_ / sizeof(wchar_t));
-        g_firstDayOfWeek = savedFirstDay_;
+        LoadLocaleSettings();
         g_colourOutput = false;
         ClearHolidays();
     }
@@ -44,11 +33,6 @@ class CalendarGrid : public ::testing::Test {
         return out.Take();
     }
     CalendarOutput out;
-
-  private:
-    wchar_t savedTitles_[12][kNameRoom];
-    wchar_t savedWeekdays_[7][kNameRoom];
-    int savedFirstDay_ = 0;
 };
 
 TEST_F(CalendarGrid, SpacesAreWrittenUpTo1023) {
