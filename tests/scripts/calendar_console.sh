@@ -164,6 +164,11 @@ expect_roles 2E 2E 5F 6A 3B
 reg_set 'HKCU\Software\Wine' /v Version /d win10
 roles_run 07
 expect_cells 1 "21=1E" "nbsp=11/11"
+# A whole screen as the console shows it: colours, resets and no-break spaces.
+console "color E1" "mavo /i /w:0 /h 20250421"
+sed '/@@done/,$d' "$work/screen" | cmp -s - "$here/golden/calendar_console_e1.txt" ||
+    fail "console screen differs from tests/golden/calendar_console_e1.txt:
+$(sed '/@@done/,$d' "$work/screen" | diff "$here/golden/calendar_console_e1.txt" - | cat -v)"
 console "color 07" "mavo /d /i /w:0 /h 20250421"
 expect_cells 1 "nbsp=0/11" "markers"
 
