@@ -22,10 +22,9 @@ bool IsUsableColour(int attribute) {
 
 TokenResult ApplyColourSwitch(int k) {
     UpperCaseToken(k);
-    const wchar_t* text = ArgTokens.token[k] + 2;
-    const bool save = *text == L'Z';
-    if (save) ++text;
-    if (*text == L':' || *text == L'=') ++text;
+    const wchar_t* afterZ = ArgTokens.token[k] + 2;
+    const bool save = *afterZ == L'Z';
+    const wchar_t* text = SwitchValue(save ? afterZ + 1 : afterZ);
     int digits = 0;
     while (HexValue(text[digits]) >= 0) ++digits;
     bool valid = digits >= 2 && digits % 2 == 0;

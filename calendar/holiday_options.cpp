@@ -12,14 +12,8 @@
 
 namespace {
 
-// The value of a switch: what follows the letter and an optional ":" or "=".
-const wchar_t* SwitchValue(const wchar_t* token) {
-    const wchar_t* value = token + 2;
-    return *value == L':' || *value == L'=' ? value + 1 : value;
-}
-
 TokenResult ApplyCountry(int k, HolidaySettings& settings) {
-    const wchar_t* name = SwitchValue(ArgTokens.token[k]);
+    const wchar_t* name = SwitchValue(ArgTokens.token[k] + 2);
     if (wcslen(name) >= kCountryNameRoom) {
         UpperCaseToken(k);
         ReportTokenError(L"Country name too long \"%s\"\r\n", k);
@@ -44,7 +38,7 @@ void ApplyHolidayMarking(int k, HolidaySettings& settings) {
 }
 
 TokenResult ApplySortOrder(int k, HolidaySettings& settings) {
-    const wchar_t key = FoldAscii(*SwitchValue(ArgTokens.token[k]));
+    const wchar_t key = FoldAscii(*SwitchValue(ArgTokens.token[k] + 2));
     switch (key) {
     case L'\0':
     case L'D':
@@ -59,7 +53,7 @@ TokenResult ApplySortOrder(int k, HolidaySettings& settings) {
         return TokenResult::kApplied;
     default:
         UpperCaseToken(k);
-        ReportError(L"Unknown sort key:  /O:%c\r\n", *SwitchValue(ArgTokens.token[k]));
+        ReportError(L"Unknown sort key:  /O:%c\r\n", *SwitchValue(ArgTokens.token[k] + 2));
         return TokenResult::kFailed;
     }
 }

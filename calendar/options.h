@@ -34,6 +34,8 @@ enum class TokenResult {
 
 // Converts argument token k to upper case in place, as the user's locale does.
 void UpperCaseToken(int k);
+// The value of a switch: the text after its letters and an optional ":" or "=".
+const wchar_t* SwitchValue(const wchar_t* afterLetters);
 
 // Token k begins with "/".
 TokenResult ApplySwitch(int k, RunSettings& settings);

@@ -26,9 +26,7 @@ TokenResult ShowUsage(const wchar_t* token) {
 }
 
 TokenResult ApplyFirstDay(int k, RunSettings& settings) {
-    const wchar_t* value = ArgTokens.token[k] + 2;
-    if (*value == L':' || *value == L'=') ++value;
-    const int weekday = ParseWeekday(value);
+    const int weekday = ParseWeekday(SwitchValue(ArgTokens.token[k] + 2));
     if (weekday < 0) {
         UpperCaseToken(k);
         ReportTokenError(L"Bad day of the week: \"%s\"\r\n", k);
@@ -52,6 +50,10 @@ TokenResult SetFlag(bool& flag, bool value) {
 
 void UpperCaseToken(int k) {
     CharUpperBuffW(ArgTokens.token[k], ArgTokens.length[k]);
+}
+
+const wchar_t* SwitchValue(const wchar_t* afterLetters) {
+    return *afterLetters == L':' || *afterLetters == L'=' ? afterLetters + 1 : afterLetters;
 }
 
 TokenResult ApplySwitch(int k, RunSettings& settings) {

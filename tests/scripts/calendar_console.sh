@@ -153,6 +153,9 @@ console "color 07" "mavo /zz:1e2f3a4b5c /i /w:0 /h 20250421"
 expect_cells 1 "21=1E" "20=4B" "6=3A" "w=5C"
 roles_run 07
 expect_roles 1E 2F 3A 4B 5C
+# /Z for one run only: the roles it leaves out show in the normal attribute.
+console "color 07" "mavo /z:4e /i /w:0 /h 20250421"
+expect_cells 1 "21=4E" "6=07" "w=07"
 
 # Eleven bytes under HKCU are ignored, so HKLM's value counts; a stored zero falls back.
 reg_set 'HKCU\Software\RUZovuvir\Orvane' /v 'Mavo default colors 1' /t REG_BINARY /d 4E4E4E4E4E4E4E4E4E4E4E
