@@ -7,7 +7,7 @@
 set -u
 prefix=$(realpath "$1") bin=$(realpath "$2")
 here=$(cd "$(dirname "$0")/.." && pwd)
-export noloadmsg=1 NO_FAKE_STAT=1 MAVO_LOCALE=en_US.UTF-8
+export noloadmsg=1 NO_FAKE_STAT=1
 
 # clock | arguments | title | highlighted row
 cases=$(cat <<'TABLE'
