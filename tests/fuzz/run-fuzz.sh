@@ -19,6 +19,9 @@ flags=(-std=c++20 -g -O1 -I"$root" -fno-omit-frame-pointer -fno-sanitize-recover
     -Wall -Wextra -Werror)
 objects=$build/objects
 mkdir -p "$objects" "$build/$target-found"
+# Targets run side by side share the core's objects: build them one run at a time.
+exec 9>"$build/.build-lock"
+flock 9
 
 # The pure core (every source of these folders but the platform files) and the test
 # support (controllable clock, recording error report), as one archive.
@@ -47,6 +50,9 @@ if [ ! -f "$fuzzer" ] || [ "$here/${target}_fuzz.cpp" -nt "$fuzzer" ] || [ "$bui
     clang++ "${flags[@]}" -fsanitize=fuzzer,address,undefined "$here/${target}_fuzz.cpp" \
         "$build/core.a" -o "$fuzzer"
 fi
+
+flock -u 9
+exec 9>&-
 
 # New inputs go to the build folder; the kept corpus is only read.
 export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
