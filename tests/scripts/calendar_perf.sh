@@ -10,6 +10,7 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export noloadmsg=1
+"$here/wine-up" "$prefix"
 for i in $(seq 1000); do printf 'mavo /Y /H /L 2025\r\n'; done >"$work/mavo.btm"
 for i in $(seq 1000); do printf 'echo line %d\r\n' "$i"; done >"$work/echo.btm"
 for i in $(seq 1000); do printf 'mavo /Y 2025\r\n'; done >"$work/year.btm"
@@ -29,7 +30,11 @@ run() {
 }
 mavo_us=$(run mavo.btm)
 titles=$(grep -c '2025  ' "$work/out.txt")
-[ "$titles" = 1000 ] || { echo "FAIL: $titles year views of 1,000"; exit 1; }
+[ "$titles" = 1000 ] || {
+    echo "FAIL: $titles year views of 1,000:"
+    head -5 "$work/out.txt"
+    exit 1
+}
 echo_us=$(run echo.btm)
 year_us=$(run year.btm)
 echo "1,000 x mavo /Y /H /L: $((mavo_us / 1000)) ms; 1,000 x mavo /Y: $((year_us / 1000)) ms; 1,000 x echo: $((echo_us / 1000)) ms"
