@@ -10,13 +10,13 @@ set -u
 prefix=$(realpath "$1") bin=$(realpath "$2")
 here=$(cd "$(dirname "$0")/.." && pwd)
 work=$(mktemp -d)
-socket=mavo-cal-$$
+
 runs=0
 failures=0
 export WINEPREFIX="$work/prefix" WINEDEBUG=-all MAVO_LOCALE=C.UTF-8 noloadmsg=1
 
 cleanup() {
-    tmux -L "$socket-$runs" kill-server 2>/dev/null
+    tmux -S "$work/tmux.$runs" kill-server 2>/dev/null
     wineserver -k 2>/dev/null
     rm -rf "$work"
 }
@@ -36,7 +36,7 @@ reg_set() { "$here/wine-env" "$work/prefix" reg add "$@" /f >/dev/null 2>&1; }
 # Waits until the pane shows the pattern (plain text); false after 30 seconds.
 wait_for() {
     for _ in $(seq 300); do
-        tmux -L "$socket-$runs" capture-pane -p 2>/dev/null | grep -q -- "$1" && return 0
+        tmux -S "$work/tmux.$runs" capture-pane -p 2>/dev/null | grep -q -- "$1" && return 0
         sleep 0.1
     done
     return 1
@@ -46,10 +46,10 @@ wait_for() {
 start_console() {
     local rows=$1
     shift
-    tmux -L "$socket-$runs" kill-server 2>/dev/null
+    tmux -S "$work/tmux.$runs" kill-server 2>/dev/null
     runs=$((runs + 1))
     printf '%s\r\n' "$@" >"$work/run.btm"
-    tmux -L "$socket-$runs" -f /dev/null new-session -d -x 100 -y "$rows" \
+    tmux -S "$work/tmux.$runs" -f /dev/null new-session -d -x 100 -y "$rows" \
         "cd '$work' && '$here/wine-env' '$work/prefix' '$bin/mavohost.exe' run.btm; echo @@done; sleep 600"
 }
 
@@ -57,7 +57,7 @@ start_console() {
 console() {
     start_console 50 "$@"
     wait_for '^@@done' || fail "no end of run for: $*"
-    tmux -L "$socket-$runs" capture-pane -e -N -p >"$work/screen"
+    tmux -S "$work/tmux.$runs" capture-pane -e -N -p >"$work/screen"
 }
 
 # Reads the screen back into attributes: prints one line per calendar on it, each grid cell
@@ -178,29 +178,29 @@ expect_cells 1 "nbsp=0/11" "markers"
 # The pager: a prompt after every full screen of line ends, list lines included, counted
 # afresh in each run; any key goes on. /D does not stop paging.
 start_console 15 "color 07" "mavo /p /y 2025 /h /l" "mavo /p /d /3 2025-01-15 /h /l"
-rows=$(tmux -L "$socket-$runs" display -p '#{pane_height}')
+rows=$(tmux -S "$work/tmux.$runs" display -p '#{pane_height}')
 want=$((60 / rows + 17 / rows))
 prompts=0
 previous=""
 for _ in $(seq 200); do
-    screen=$(tmux -L "$socket-$runs" capture-pane -p)
+    screen=$(tmux -S "$work/tmux.$runs" capture-pane -p)
     grep -q '^@@done' <<<"$screen" && break
     bottom=$(grep . <<<"$screen" | tail -1)
     if [ "$bottom" = "    — More —" ] && [ "$screen" != "$previous" ]; then
         prompts=$((prompts + 1))
         previous=$screen
-        tmux -L "$socket-$runs" send-keys Space
+        tmux -S "$work/tmux.$runs" send-keys Space
     fi
     sleep 0.1
 done
 [ "$prompts" = "$want" ] || fail "pager: $prompts prompts for $rows rows, want $want"
-grep -q '^@@done' <<<"$(tmux -L "$socket-$runs" capture-pane -p)" || fail "pager did not finish"
+grep -q '^@@done' <<<"$(tmux -S "$work/tmux.$runs" capture-pane -p)" || fail "pager did not finish"
 
 # Redirected: no colours, no no-break space, no prompt, even with /P on version 10.
 printf 'mavo /p /y 2025 /h /l\r\n' >"$work/redirected.btm"
-tmux -L "$socket-$runs" kill-server 2>/dev/null
+tmux -S "$work/tmux.$runs" kill-server 2>/dev/null
 runs=$((runs + 1))
-tmux -L "$socket-$runs" -f /dev/null new-session -d -x 100 -y 15 \
+tmux -S "$work/tmux.$runs" -f /dev/null new-session -d -x 100 -y 15 \
     "cd '$work' && '$here/wine-env' '$work/prefix' '$bin/mavohost.exe' redirected.btm >out.txt; echo @@done; sleep 600"
 wait_for '^@@done' || fail "redirected run waited"
 grep -q $'\xc2\xa0\|More' "$work/out.txt" && fail "redirected output has a no-break space or a prompt"
