@@ -10,7 +10,6 @@ set -u
 prefix=$(realpath "$1") bin=$(realpath "$2")
 here=$(cd "$(dirname "$0")/.." && pwd)
 work=$(mktemp -d)
-
 runs=0
 failures=0
 export WINEPREFIX="$work/prefix" WINEDEBUG=-all MAVO_LOCALE=C.UTF-8 noloadmsg=1
