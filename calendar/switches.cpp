@@ -14,14 +14,14 @@
 
 namespace {
 
-// The release shown by /??: major, minor, build and revision.
-constexpr unsigned kRelease[4] = {1, 7, 4, 1};
+// /?? shows the plugin's version with this revision.
+constexpr int kRevision = 1;
 
 TokenResult ShowUsage(const wchar_t* token) {
     QPuts(kMavoUsageText);
     if (token[2] == L'?')
-        Printf(L"\r\n\t\t\t\t%s  %u.%u.%u.%u (%s)\n", kPluginName, kRelease[0], kRelease[1],
-               kRelease[2], kRelease[3], L"x64");
+        Printf(L"\r\n\t\t\t\t%s  %u.%u.%u.%u (%s)\n", kPluginName, kVersionMajor, kVersionMinor,
+               kVersionBuild, kRevision, L"x64");
     return TokenResult::kFinished;
 }
 

@@ -5,12 +5,12 @@
 #include <cwchar>
 
 #include "calendar/console.h"
+#include "calendar/line_text.h"
 #include "date/calendar_math.h"
 #include "date/locale_settings.h"
 #include "date/names.h"
 #include "date/parse.h"
 #include "holidays/list_select.h"
-#include "plugin/host_api.h"
 
 static void PrintHoliday(const ListedHoliday& holiday) {
     SYSTEMTIME date{};
@@ -24,7 +24,10 @@ static void PrintHoliday(const ListedHoliday& holiday) {
         _snwprintf(dayText, kNameRoom + 7, L"%s %2u", month, day);
     }
     dayText[kNameRoom + 7] = L'\0';
-    Printf(L"  %s:  %s", dayText, holiday.name);
+    PutText(L"  ");
+    PutText(dayText);
+    PutText(L":  ");
+    PutText(holiday.name);
     EndLine();
 }
 
@@ -32,8 +35,11 @@ int ListHolidays(int first, int last, int order) {
     ListedHoliday* list = nullptr;
     const int count = SelectHolidays(first, last, order, &list);
     if (count <= 0) return count;
+    // Redirected, the list reaches the host in a few pieces rather than one call per line.
+    HoldLines();
     EndLine();
     for (int i = 0; i < count; ++i) PrintHoliday(list[i]);
+    ReleaseLines();
     std::free(list);
     return count;
 }

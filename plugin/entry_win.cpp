@@ -12,9 +12,6 @@ const wchar_t kPluginName[] = L"Mavo";
 
 namespace {
 
-constexpr int kVersionMajor = 1;
-constexpr int kVersionMinor = 7;
-constexpr int kVersionBuild = 4;
 constexpr wchar_t kSiblingPlugin[] = L"Orvane";
 
 PluginInfo pluginInfo;

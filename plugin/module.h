@@ -9,3 +9,7 @@ extern HMODULE g_module;
 extern OSVERSIONINFOEXW g_osVersion;
 
 extern const wchar_t kPluginName[]; // "Mavo", in every message
+
+constexpr int kVersionMajor = 1;
+constexpr int kVersionMinor = 7;
+constexpr int kVersionBuild = 4;

@@ -38,15 +38,26 @@ bool TakeTrueName(TextSource* source) {
     return true;
 }
 
-BY_HANDLE_FILE_INFORMATION FileInformation(HANDLE file) {
-    BY_HANDLE_FILE_INFORMATION info{};
-    if (!GetFileInformationByHandle(file, &info)) info = BY_HANDLE_FILE_INFORMATION{};
-    return info;
+// What the open needs to know of a file: its times (a source without any is no disk file) and
+// its size, all zero when the platform cannot tell. Asked one by one: the single call that
+// returns everything also looks up the volume, which costs far more than reading the file.
+struct FileFacts {
+    FILETIME times[3];
+    std::uint64_t size;
+};
+
+FileFacts FileInformation(HANDLE file) {
+    FileFacts facts{};
+    if (!GetFileTime(file, &facts.times[0], &facts.times[1], &facts.times[2])) {
+        facts = FileFacts{};
+    }
+    LARGE_INTEGER size{};
+    if (GetFileSizeEx(file, &size)) facts.size = static_cast<std::uint64_t>(size.QuadPart);
+    return facts;
 }
 
-bool HasFileTimes(const BY_HANDLE_FILE_INFORMATION& info) {
-    const FILETIME times[] = {info.ftCreationTime, info.ftLastAccessTime, info.ftLastWriteTime};
-    for (const FILETIME& time : times) {
+bool HasFileTimes(const FileFacts& facts) {
+    for (const FILETIME& time : facts.times) {
         if (time.dwLowDateTime != 0 || time.dwHighDateTime != 0) return true;
     }
     return false;
@@ -124,12 +135,12 @@ int OpenTextSource(TextSource* source, const wchar_t* name) {
     if (file == INVALID_HANDLE_VALUE) return Fail(source, source->error);
     source->file = file;
 
-    BY_HANDLE_FILE_INFORMATION info = FileInformation(source->file);
-    if (!HasFileTimes(info)) {
+    FileFacts facts = FileInformation(source->file);
+    if (!HasFileTimes(facts)) {
         if (const std::uint32_t error = CopyToTempFile(source)) return Fail(source, error);
-        info = FileInformation(source->file);
+        facts = FileInformation(source->file);
     }
-    source->size = static_cast<std::uint64_t>(info.nFileSizeHigh) << 32 | info.nFileSizeLow;
+    source->size = facts.size;
     if (source->size == 0) return Fail(source, kTextSourceEmpty);
 
     source->mapping = CreateFileMappingW(source->file, nullptr, PAGE_READONLY, 0, 0, nullptr);

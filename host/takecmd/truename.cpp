@@ -18,7 +18,9 @@ HOST_API int QueryTrueName(const wchar_t* name, wchar_t* out) {
         return 1;
     }
     // A file that does not exist keeps its full name; one that does gets its long form.
+    // Only a name with a "~" can hold a short form, and the lookup is slow, so others skip it.
     // Longer names keep their full form: Wine's lookup overflows its stack on them.
-    if (length < MAX_PATH) GetLongPathNameW(out, out, kTrueNameSize);
+    if (length < MAX_PATH && wcschr(out, L'~') != nullptr)
+        GetLongPathNameW(out, out, kTrueNameSize);
     return 0;
 }
