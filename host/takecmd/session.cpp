@@ -57,13 +57,15 @@ bool ParseOptions(int argc, wchar_t** argv, Options* options) {
     return true;
 }
 
-// The words as one command line; a word with blanks (or none at all) is quoted again.
+// The words as one command line; a word with blanks (or none at all) is quoted again, unless
+// it carries its own quotes (/H:"a b"), which already say where its blanks belong.
 std::wstring JoinWords(int count, wchar_t** words) {
     std::wstring line;
     for (int i = 0; i < count; ++i) {
         std::wstring word = words[i];
         if (i > 0) line += L' ';
-        if (word.empty() || word.find_first_of(L" \t") != std::wstring::npos)
+        const bool ownQuotes = word.find(L'"') != std::wstring::npos;
+        if (word.empty() || (!ownQuotes && word.find_first_of(L" \t") != std::wstring::npos))
             line += L'"' + word + L'"';
         else
             line += word;

@@ -33,6 +33,7 @@ expect "batch file from words: output" "in batch 1" "$(cat out.txt)"
 host frobnicate >out.txt 2>&1
 expect "unknown command from words: status" 1 $?
 expect "words with blanks are quoted again" '"a  b" c' "$(host echo "a  b" c </dev/null | cat)"
+expect "a word with its own quotes keeps them" 'x/H:"a b"' "$(host echo 'x/H:"a b"' </dev/null | cat)"
 printf 'set x=1\n\necho\n' | host >/dev/null
 expect "status at end of input" 0 $?
 
