@@ -26,3 +26,20 @@ int ReadDecimal(const wchar_t* text, const wchar_t** end, bool* overflow) {
     if (clamped) return negative ? INT_MIN : INT_MAX;
     return static_cast<int>(negative ? -magnitude : magnitude);
 }
+
+namespace {
+unsigned LowerAscii(wchar_t c) {
+    const unsigned u = static_cast<unsigned>(c);
+    return (u >= L'A' && u <= L'Z') ? u + (L'a' - L'A') : u;
+}
+} // namespace
+
+int CompareFolded(const wchar_t* a, const wchar_t* b, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        const unsigned x = LowerAscii(a[i]);
+        const unsigned y = LowerAscii(b[i]);
+        if (x != y) return x < y ? -1 : 1;
+        if (x == 0) break;
+    }
+    return 0;
+}

@@ -2,6 +2,8 @@
 // digits only and clamp to the 32-bit range on both platforms (a native long is 64 bits wide).
 #pragma once
 
+#include <cstddef>
+
 inline bool IsDecimalDigit(wchar_t c) {
     return c >= L'0' && c <= L'9';
 }
@@ -10,6 +12,10 @@ inline bool IsDecimalDigit(wchar_t c) {
 inline wchar_t FoldAscii(wchar_t c) {
     return (c >= L'a' && c <= L'z') ? static_cast<wchar_t>(c - L'a' + L'A') : c;
 }
+
+// Compares at most count characters, A-Z folded to a-z, then by UTF-16 code unit; negative,
+// 0 or positive as for wcsncmp (so names that differ only in A-Z case compare equal).
+int CompareFolded(const wchar_t* a, const wchar_t* b, std::size_t count);
 
 // Reads an optional "+" or "-" and the digits after it from the start of text. *end is set
 // behind the last digit, or to text when no digit follows. An out-of-range value is clamped

@@ -4,7 +4,7 @@
 
 #include "date/names.h"
 #include "holidays/brackets.h"
-#include "holidays/fold.h"
+#include "date/text_scan.h"
 #include "holidays/table.h"
 
 // Compared in place, so no header buffer limits how long a country name may be.

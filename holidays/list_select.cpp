@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "holidays/fold.h"
+#include "date/text_scan.h"
 #include "holidays/table.h"
 #include "holidays/list.h"
 

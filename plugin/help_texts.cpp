@@ -116,8 +116,7 @@ constexpr HelpEntry kHelpEntries[] = {
 };
 
 bool SameName(const wchar_t* a, const wchar_t* b) {
-    while (*a && FoldAscii(*a) == FoldAscii(*b)) ++a, ++b;
-    return FoldAscii(*a) == FoldAscii(*b);
+    return CompareFolded(a, b, static_cast<std::size_t>(-1)) == 0;
 }
 
 // Bounded copy: at most room - 1 characters and the terminator.

@@ -1,16 +1,14 @@
 #include "textsource/source_name.h"
 
+#include "date/text_scan.h"
+
 #include <cwchar>
 #include <new>
 
 namespace {
 
-wchar_t FoldAscii(wchar_t c) {
-    return c >= L'A' && c <= L'Z' ? c - L'A' + L'a' : c;
-}
-
 bool IsHexDigit(wchar_t c) {
-    return (c >= L'0' && c <= L'9') || (FoldAscii(c) >= L'a' && FoldAscii(c) <= L'f');
+    return IsDecimalDigit(c) || (FoldAscii(c) >= L'A' && FoldAscii(c) <= L'F');
 }
 
 bool EndsFolder(wchar_t c) {
@@ -31,10 +29,8 @@ wchar_t* ConcatNames(const wchar_t* head, const wchar_t* tail) {
 
 bool HasVolumePrefix(const wchar_t* name) {
     static constexpr wchar_t kVolume[] = L"volume{";
-    for (const wchar_t* p = kVolume; *p; ++p, ++name) {
-        if (FoldAscii(*name) != *p) return false;
-    }
-    return IsHexDigit(*name);
+    constexpr std::size_t kVolumeLength = sizeof kVolume / sizeof kVolume[0] - 1;
+    return CompareFolded(name, kVolume, kVolumeLength) == 0 && IsHexDigit(name[kVolumeLength]);
 }
 
 std::size_t AppendSeparator(wchar_t* folder, std::size_t length) {
