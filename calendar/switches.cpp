@@ -14,14 +14,12 @@
 
 namespace {
 
-// /?? shows the plugin's version with this revision.
-constexpr int kRevision = 1;
-
+// /?? adds the plugin's full version to the usage text.
 TokenResult ShowUsage(const wchar_t* token) {
     QPuts(kMavoUsageText);
     if (token[2] == L'?')
         Printf(L"\r\n\t\t\t\t%s  %u.%u.%u.%u (%s)\n", kPluginName, kVersionMajor, kVersionMinor,
-               kVersionBuild, kRevision, L"x64");
+               kVersionBuild, kVersionRevision, L"x64");
     return TokenResult::kFinished;
 }
 

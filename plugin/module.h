@@ -2,6 +2,7 @@
 #pragma once
 
 #include "date/systime.h"
+#include "plugin/version.h"
 
 #define PLUGIN_EXPORT extern "C" __declspec(dllexport)
 
@@ -10,6 +11,7 @@ extern OSVERSIONINFOEXW g_osVersion;
 
 extern const wchar_t kPluginName[]; // "Mavo", in every message
 
-constexpr int kVersionMajor = 1;
-constexpr int kVersionMinor = 7;
-constexpr int kVersionBuild = 4;
+constexpr int kVersionMajor = MAVO_VERSION_MAJOR;
+constexpr int kVersionMinor = MAVO_VERSION_MINOR;
+constexpr int kVersionBuild = MAVO_VERSION_BUILD;
+constexpr int kVersionRevision = MAVO_VERSION_REVISION; // shown only in the usage line
