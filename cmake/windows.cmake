@@ -1,4 +1,5 @@
 # Windows tree: the plugin, the stand-in host and the tests, all run under Wine.
+enable_language(RC)
 set(BIN_DIR ${CMAKE_BINARY_DIR}/bin)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${BIN_DIR})
 set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${BIN_DIR})
@@ -24,7 +25,7 @@ file(GLOB PLUGIN_SOURCES CONFIGURE_DEPENDS
   functions/*.cpp calendar/*.cpp)
 add_library(mavo_objects OBJECT ${PLUGIN_SOURCES})
 target_include_directories(mavo_objects PUBLIC ${CMAKE_SOURCE_DIR})
-add_library(mavo SHARED $<TARGET_OBJECTS:mavo_objects>)
+add_library(mavo SHARED $<TARGET_OBJECTS:mavo_objects> plugin/version.rc)
 set_target_properties(mavo PROPERTIES PREFIX "")
 target_link_libraries(mavo PRIVATE mavo_core TakeCmd)
 target_link_options(mavo PRIVATE ${STATIC_LINK})
@@ -42,7 +43,8 @@ set_target_properties(unit_tests PROPERTIES CROSSCOMPILING_EMULATOR "${CMAKE_CRO
 # In-process tests of the platform side (locale, registry, output through the host).
 file(GLOB WIN_TEST_SOURCES CONFIGURE_DEPENDS tests/win/*.cpp)
 add_executable(win_tests ${WIN_TEST_SOURCES} $<TARGET_OBJECTS:mavo_objects>)
-target_link_libraries(win_tests PRIVATE mavo_core TakeCmd GTest::gtest_main)
+target_link_libraries(win_tests PRIVATE mavo_core TakeCmd GTest::gtest_main version)
+add_dependencies(win_tests mavo) # the version resource test reads the built DLL
 target_link_options(win_tests PRIVATE ${STATIC_LINK})
 
 # One warm wineserver for the whole run.
