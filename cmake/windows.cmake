@@ -30,6 +30,13 @@ set_target_properties(mavo PROPERTIES PREFIX "")
 target_link_libraries(mavo PRIVATE mavo_core TakeCmd)
 target_link_options(mavo PRIVATE ${STATIC_LINK})
 
+# The shipped holidays file beside the plugin, where a user keeps it.
+set(HOLIDAYS_INI ${CMAKE_SOURCE_DIR}/data/holidays.ini)
+add_custom_command(OUTPUT ${BIN_DIR}/holidays.ini
+  COMMAND ${CMAKE_COMMAND} -E copy ${HOLIDAYS_INI} ${BIN_DIR}/holidays.ini DEPENDS ${HOLIDAYS_INI})
+add_custom_target(holidays_ini DEPENDS ${BIN_DIR}/holidays.ini)
+add_dependencies(mavo holidays_ini)
+
 # A tiny sibling plugin for the load-time tests.
 add_library(Orvane SHARED tests/plugins/orvane.cpp)
 set_target_properties(Orvane PROPERTIES PREFIX "")
@@ -46,6 +53,7 @@ add_executable(win_tests ${WIN_TEST_SOURCES} $<TARGET_OBJECTS:mavo_objects>)
 target_link_libraries(win_tests PRIVATE mavo_core TakeCmd GTest::gtest_main version)
 add_dependencies(win_tests mavo) # the version resource test reads the built DLL
 target_link_options(win_tests PRIVATE ${STATIC_LINK})
+target_compile_definitions(win_tests PRIVATE MAVO_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 
 # One warm wineserver for the whole run.
 add_test(NAME wine_up COMMAND ${CMAKE_SOURCE_DIR}/tests/wine-up ${WINE_PREFIX})
@@ -56,6 +64,14 @@ set_tests_properties(wine_down PROPERTIES FIXTURES_CLEANUP WINE)
 set(WINE_TESTS unit_tests win_tests)
 add_test(NAME unit_tests COMMAND unit_tests)
 add_test(NAME win_tests COMMAND win_tests)
+
+# Every day of the shipped holidays file against the references, and the file damaged.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+add_test(NAME holidays.verified
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/holidays/check --prefix ${WINE_PREFIX} --bin ${BIN_DIR})
+add_test(NAME holidays.damaged
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/holidays/damaged --prefix ${WINE_PREFIX} --bin ${BIN_DIR})
+list(APPEND WINE_TESTS holidays.verified holidays.damaged)
 
 # End-to-end cases: each file is one host session with a fixed clock and locale.
 file(GLOB E2E_CASES CONFIGURE_DEPENDS tests/e2e/*.case)

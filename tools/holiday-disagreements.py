@@ -1,0 +1,70 @@
+"""Lists the days on which Debian's python3-holidays disagrees with the date-holidays reference.
+
+Usage: holiday-disagreements.py SECTIONS REFERENCE  (run by tools/holiday-references)
+One line per code and year with a disagreement:
+  CODE YEAR +MM-DD name ...   days only date-holidays has
+            -MM-DD name ...   days only python3-holidays has
+Codes python3-holidays does not know are listed once as "CODE unknown".
+"""
+import sys
+
+import holidays
+
+# python3-holidays names the nations of the United Kingdom as countries of their own.
+NATIONS = {"GB-ENG": "England", "GB-SCT": "Scotland", "GB-WLS": "Wales", "GB-NIR": "NorthernIreland"}
+
+
+def read_reference(path):
+    days, names, code = {}, {}, None
+    for line in open(path, encoding="utf-8"):
+        line = line.rstrip("\n")
+        if line.startswith("@"):
+            code = line[1:]
+            names[code] = {}
+        elif line.startswith("~"):
+            index, name = line[1:].split(" ", 1)
+            names[code][index] = name
+        elif line and not line.startswith("#"):
+            year, *items = line.split(" ")
+            for item in items:
+                day, index = item.split("=")
+                days.setdefault(code, {}).setdefault(int(year), {})[day] = names[code][index]
+    return days
+
+
+def other_reference(code):
+    country, _, region = code.partition("-")
+    if code in NATIONS:
+        return getattr(holidays, NATIONS[code])
+    if not hasattr(holidays, country):
+        return None
+    maker = getattr(holidays, country)
+    if not region:
+        return maker
+    for keyword in ("prov", "state"):
+        try:
+            maker(years=2000, **{keyword: region})
+            return lambda years, m=maker, k=keyword, r=region: m(years=years, **{k: r})
+        except (TypeError, KeyError, NotImplementedError):
+            pass
+    return None
+
+
+def main():
+    sections, reference = sys.argv[1:3]
+    days = read_reference(reference)
+    print("# Days on which python3-holidays disagrees with date-holidays (tests/holidays/reference.txt)")
+    for code in days:
+        maker = other_reference(code)
+        if maker is None:
+            print(f"{code} unknown")
+            continue
+        for year, ours in sorted(days[code].items()):
+            theirs = {d.strftime("%m-%d"): n for d, n in sorted(maker(years=year).items()) if d.year == year}
+            only_ref = [f"+{d} {ours[d]}" for d in sorted(ours) if d not in theirs]
+            only_other = [f"-{d} {theirs[d]}" for d in sorted(theirs) if d not in ours]
+            if only_ref or only_other:
+                print(f"{code} {year} " + " | ".join(only_ref + only_other))
+
+
+main()
