@@ -29,6 +29,12 @@ add_library(mavo SHARED $<TARGET_OBJECTS:mavo_objects> plugin/version.rc)
 set_target_properties(mavo PROPERTIES PREFIX "")
 target_link_libraries(mavo PRIVATE mavo_core TakeCmd)
 target_link_options(mavo PRIVATE ${STATIC_LINK})
+# The same commit builds to the same bytes in any folder: no build path in the objects and no
+# link time in the DLL's header.
+set(NO_BUILD_PATHS -ffile-prefix-map=${CMAKE_SOURCE_DIR}=. -ffile-prefix-map=${CMAKE_BINARY_DIR}=.)
+target_compile_options(mavo_core PRIVATE ${NO_BUILD_PATHS})
+target_compile_options(mavo_objects PRIVATE ${NO_BUILD_PATHS})
+target_link_options(mavo PRIVATE -Wl,--no-insert-timestamp)
 
 # The shipped holidays file beside the plugin, where a user keeps it.
 set(HOLIDAYS_INI ${CMAKE_SOURCE_DIR}/data/holidays.ini)
@@ -36,6 +42,8 @@ add_custom_command(OUTPUT ${BIN_DIR}/holidays.ini
   COMMAND ${CMAKE_COMMAND} -E copy ${HOLIDAYS_INI} ${BIN_DIR}/holidays.ini DEPENDS ${HOLIDAYS_INI})
 add_custom_target(holidays_ini DEPENDS ${BIN_DIR}/holidays.ini)
 add_dependencies(mavo holidays_ini)
+
+include(cmake/release.cmake)
 
 # A tiny sibling plugin for the load-time tests.
 add_library(Orvane SHARED tests/plugins/orvane.cpp)
@@ -72,6 +80,16 @@ add_test(NAME holidays.verified
 add_test(NAME holidays.damaged
   COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/holidays/damaged --prefix ${WINE_PREFIX} --bin ${BIN_DIR})
 list(APPEND WINE_TESTS holidays.verified holidays.damaged)
+
+# The manual: every example session runs and shows what the manual shows, and its list of
+# countries is the one the holidays file gives.
+add_test(NAME docs.manual_examples COMMAND ${Python3_EXECUTABLE}
+  ${CMAKE_SOURCE_DIR}/tests/docs/run-examples ${WINE_PREFIX} ${BIN_DIR}
+  ${CMAKE_SOURCE_DIR}/docs/manual.md ${HOLIDAYS_INI})
+set_tests_properties(docs.manual_examples PROPERTIES RUN_SERIAL TRUE) # German examples
+list(APPEND WINE_TESTS docs.manual_examples)
+add_test(NAME docs.manual_countries
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/manual-countries --check)
 
 # End-to-end cases: each file is one host session with a fixed clock and locale.
 file(GLOB E2E_CASES CONFIGURE_DEPENDS tests/e2e/*.case)
