@@ -3,7 +3,7 @@
 # whose path holds blanks and non-ASCII letters, its checksums verified, mavo.dll loaded from
 # there with the host's plugin command, a German year calendar (MAVO_LOCALE=de_DE.UTF-8) whose
 # holiday list comes from the shipped holidays.ini, then the plugin unloaded.
-# Usage: install_package.sh WINEPREFIX BIN_DIR [ZIP]   (no ZIP: the build's package, by cpack)
+# Usage: install_package.sh WINEPREFIX BIN_DIR [ZIP]   (no ZIP: the package of BIN_DIR's build)
 set -u
 prefix=$1 bin=$2 zip=${3:-}
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -14,11 +14,7 @@ fail() {
     exit 1
 }
 
-if [ -z "$zip" ]; then
-    cpack --config "$bin/../CPackConfig.cmake" -B "$work/package" >"$work/cpack.log" 2>&1 ||
-        { cat "$work/cpack.log"; fail "cpack failed"; }
-    zip=$(echo "$work"/package/mavo-*-win64.zip)
-fi
+[ -n "$zip" ] || zip=$(echo "$bin"/../mavo-*-win64.zip)
 [ -f "$zip" ] || fail "no package $zip"
 
 folder="$work/Program Files/Mavo für Küche & Büro"
