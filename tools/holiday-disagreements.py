@@ -1,9 +1,9 @@
 """Lists the days on which Debian's python3-holidays disagrees with the date-holidays reference.
 
 Usage: holiday-disagreements.py SECTIONS REFERENCE  (run by tools/holiday-references)
-One line per code and year with a disagreement:
-  CODE YEAR +MM-DD name ...   days only date-holidays has
-            -MM-DD name ...   days only python3-holidays has
+One line per code, side and holiday name, with the years of the disagreement:
+  CODE + name: 1970-1989, 1995     days that only date-holidays has
+  CODE - name: 2001-2070           days that only python3-holidays has
 Codes python3-holidays does not know are listed once as "CODE unknown".
 """
 import sys
@@ -50,6 +50,17 @@ def other_reference(code):
     return None
 
 
+def spans(years):
+    """1970-1989, 1995 for the sorted years given."""
+    runs = []
+    for year in years:
+        if runs and runs[-1][1] == year - 1:
+            runs[-1][1] = year
+        else:
+            runs.append([year, year])
+    return ", ".join(f"{a}" if a == b else f"{a}-{b}" for a, b in runs)
+
+
 def main():
     sections, reference = sys.argv[1:3]
     days = read_reference(reference)
@@ -59,12 +70,15 @@ def main():
         if maker is None:
             print(f"{code} unknown")
             continue
+        years = {}
         for year, ours in sorted(days[code].items()):
             theirs = {d.strftime("%m-%d"): n for d, n in sorted(maker(years=year).items()) if d.year == year}
-            only_ref = [f"+{d} {ours[d]}" for d in sorted(ours) if d not in theirs]
-            only_other = [f"-{d} {theirs[d]}" for d in sorted(theirs) if d not in ours]
-            if only_ref or only_other:
-                print(f"{code} {year} " + " | ".join(only_ref + only_other))
+            for side, mine, other in (("+", ours, theirs), ("-", theirs, ours)):
+                for day in mine:
+                    if day not in other:
+                        years.setdefault((side, mine[day]), []).append(year)
+        for (side, name), found in years.items():
+            print(f"{code} {side} {name}: {spans(found)}")
 
 
 main()
