@@ -72,6 +72,24 @@ Decoded DecodeAt(const TextSource& source) {
     return {AnsiCharacter(source, bytes[0]), 1};
 }
 
+// Copies the run of plain ASCII characters at the position of a byte-wide encoding, where a
+// byte below 0x80 is that character: the bulk of every line, read without decoding. Stops
+// before anything that ends a line or needs decoding.
+void CopyAsciiRun(TextSource* source, wchar_t* buffer, std::size_t* stored) {
+    if (source->encoding != EncodingUtf8 && source->encoding != EncodingAnsi) return;
+    const std::uint8_t* bytes = source->data;
+    std::uint64_t position = source->position;
+    std::size_t count = *stored;
+    for (; position < source->size; ++position) {
+        const std::uint8_t byte = bytes[position];
+        if (byte == 0 || byte >= 0x80 || byte == kCarriageReturn || byte == kLineFeed) break;
+        if (count < kTextLineSize - 1) buffer[count++] = static_cast<wchar_t>(byte);
+    }
+    buffer[count] = 0;
+    source->position = position;
+    *stored = count;
+}
+
 } // namespace
 
 int DecodeUtf8Sequence(const std::uint8_t* bytes, std::size_t available) {
@@ -106,8 +124,10 @@ int ReadTextLine(TextSource* source, wchar_t* buffer) {
     std::size_t stored = 0;
     buffer[0] = 0;
     int c;
-    while ((c = NextCodePoint(source)) > 0 && c != kCarriageReturn && c != kLineFeed &&
-           c != kNextLine) {
+    for (;;) {
+        CopyAsciiRun(source, buffer, &stored);
+        c = NextCodePoint(source);
+        if (c <= 0 || c == kCarriageReturn || c == kLineFeed || c == kNextLine) break;
         // The rest of an over-long line is read and dropped.
         if (stored < kTextLineSize - 1) {
             buffer[stored++] = static_cast<wchar_t>(c);

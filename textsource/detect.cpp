@@ -29,11 +29,18 @@ bool DetectUtf32(TextSource& source) {
     // The threshold follows the units actually counted, so that a long file can still pass.
     const std::uint64_t threshold = 3 * scanned / 8;
     std::uint64_t above10[2] = {}, zeros[2] = {}, masked[2] = {};
-    for (std::uint64_t i = 0; i < scanned; ++i) {
-        const unsigned unit = source.data[2 * i] | source.data[2 * i + 1] << 8;
-        above10[i % 2] += unit > 0x10;
-        zeros[i % 2] += unit == 0;
-        masked[i % 2] += (unit & 0xE0FF) != 0;
+    // Counted in registers, even and odd units apart, then stored: the scan is on every open.
+    for (int side = 0; side < 2; ++side) {
+        std::uint64_t above = 0, zero = 0, mask = 0;
+        for (std::uint64_t i = side; i < scanned; i += 2) {
+            const unsigned unit = source.data[2 * i] | source.data[2 * i + 1] << 8;
+            above += unit > 0x10;
+            zero += unit == 0;
+            mask += (unit & 0xE0FF) != 0;
+        }
+        above10[side] = above;
+        zeros[side] = zero;
+        masked[side] = mask;
     }
     if (above10[0] >= threshold && above10[1] == 0 && zeros[1] >= threshold) {
         Decide(source, EncodingUtf32Le, BeginsWith(source, {0xFF, 0xFE, 0, 0}) ? 4 : 0);
@@ -65,10 +72,16 @@ bool DetectUtf16(TextSource& source) {
     }
     const std::uint64_t n = std::min(source.size, kUtf16ScanBytes);
     std::uint64_t spaces[2] = {}, zeros[2] = {}, alphanumerics = 0;
-    for (std::uint64_t i = 0; i < n; ++i) {
-        spaces[i % 2] += source.data[i] == ' ';
-        zeros[i % 2] += source.data[i] == 0;
-        alphanumerics += IsAsciiLetterOrDigit(source.data[i]);
+    for (int side = 0; side < 2; ++side) {
+        std::uint64_t space = 0, zero = 0, alphanumeric = 0;
+        for (std::uint64_t i = side; i < n; i += 2) {
+            space += source.data[i] == ' ';
+            zero += source.data[i] == 0;
+            alphanumeric += IsAsciiLetterOrDigit(source.data[i]);
+        }
+        spaces[side] = space;
+        zeros[side] = zero;
+        alphanumerics += alphanumeric;
     }
     if (n <= 32) {
         if (alphanumerics + spaces[0] + spaces[1] < n / 3) return false;
