@@ -78,9 +78,8 @@ TokenResult ApplyPlainArgument(int k, RunSettings& settings) {
     return TokenResult::kFailed;
 }
 
-CalendarRequest DecideCalendar(RunSettings& settings) {
-    CalendarRequest request{
-        0, 0, 0, settings.weekNumbers, settings.localeNames, settings.holidays.mark};
+TokenResult DecideCalendar(RunSettings& settings, CalendarRequest& request) {
+    request = {0, 0, 0, settings.weekNumbers, settings.localeNames, settings.holidays.mark};
     if (settings.haveFullDate) {
         request.year = settings.fullDate.wYear;
         request.month = settings.fullDate.wMonth;
@@ -100,5 +99,12 @@ CalendarRequest DecideCalendar(RunSettings& settings) {
         request.month = g_today.wMonth;
         request.highlightDay = settings.highlightToday ? g_today.wDay : 0;
     }
-    return request;
+    // Only today can stand outside the calendar (the clock, or a date read as today).
+    const int firstMonth = settings.render == RenderYear ? 0 : 1;
+    if (request.year < kMinYear || request.year > kMaxYear || request.month < firstMonth ||
+        request.month > 12) {
+        ReportError(L"Today's date is outside the supported range\r\n");
+        return TokenResult::kFailed;
+    }
+    return TokenResult::kApplied;
 }

@@ -40,7 +40,8 @@ PLUGIN_EXPORT int WINAPI mavo(wchar_t* tail) {
         FinishHolidays();
         return 0;
     }
-    const CalendarRequest request = DecideCalendar(settings);
+    CalendarRequest request;
+    if (DecideCalendar(settings, request) == TokenResult::kFailed) return 1;
     LoadRequestedHolidays(settings.holidays);
     if (settings.firstDayOverride >= 0)
         g_firstDayOfWeek = settings.firstDayOverride;

@@ -38,8 +38,8 @@ void ApplyHolidayMarking(int k, HolidaySettings& settings) {
 }
 
 TokenResult ApplySortOrder(int k, HolidaySettings& settings) {
-    const wchar_t key = FoldAscii(*SwitchValue(ArgTokens.token[k] + 2));
-    switch (key) {
+    const wchar_t* value = SwitchValue(ArgTokens.token[k] + 2);
+    switch (FoldAscii(*value)) {
     case L'\0':
     case L'D':
         settings.sortOrder = kSortByDate;
@@ -53,7 +53,8 @@ TokenResult ApplySortOrder(int k, HolidaySettings& settings) {
         return TokenResult::kApplied;
     default:
         UpperCaseToken(k);
-        ReportError(L"Unknown sort key:  /O:%c\r\n", *SwitchValue(ArgTokens.token[k] + 2));
+        // A character outside the Basic Multilingual Plane is shown whole, both halves.
+        ReportError(L"Unknown sort key:  /O:%.*s\r\n", IsSurrogatePair(value) ? 2 : 1, value);
         return TokenResult::kFailed;
     }
 }

@@ -42,5 +42,6 @@ TokenResult ApplySwitch(int k, RunSettings& settings);
 TokenResult ApplyColourSwitch(int k);
 TokenResult ApplyPlainArgument(int k, RunSettings& settings);
 // Year, month and highlighted day of the run once every token has been read; a year given
-// alone turns the layout into the year view.
-CalendarRequest DecideCalendar(RunSettings& settings);
+// alone turns the layout into the year view. Fails, with the message written, when the
+// calendar would come from a clock outside 1601..9999.
+TokenResult DecideCalendar(RunSettings& settings, CalendarRequest& request);

@@ -13,6 +13,11 @@ inline wchar_t FoldAscii(wchar_t c) {
     return (c >= L'a' && c <= L'z') ? static_cast<wchar_t>(c - L'a' + L'A') : c;
 }
 
+// A UTF-16 high surrogate followed by a low one: one character in two units.
+inline bool IsSurrogatePair(const wchar_t* p) {
+    return p[0] >= 0xD800 && p[0] <= 0xDBFF && p[1] >= 0xDC00 && p[1] <= 0xDFFF;
+}
+
 // Compares at most count characters, A-Z folded to a-z, then by UTF-16 code unit; negative,
 // 0 or positive as for wcsncmp (so names that differ only in A-Z case compare equal).
 int CompareFolded(const wchar_t* a, const wchar_t* b, std::size_t count);
