@@ -1,25 +1,18 @@
 // Plain arguments of the MAVO command: a full date, a month (number or name), a year.
 #include <cwchar>
 
+#include "base/report.h"
+#include "base/split.h"
+#include "base/text_scan.h"
 #include "calendar/options.h"
 #include "date/calendar_math.h"
 #include "date/names.h"
 #include "date/parse.h"
 #include "date/state.h"
-#include "plugin/report.h"
-#include "plugin/split.h"
 
 namespace {
 
-constexpr int kCompactDateMin = 16010101;
-constexpr int kCompactDateMax = 99991231;
 constexpr int kMonthKeyLength = 3;
-
-bool AllDigits(const wchar_t* text) {
-    for (; *text; ++text)
-        if (*text < L'0' || *text > L'9') return false;
-    return true;
-}
 
 // The first three characters of a name, upper-cased as tokens are.
 void MonthKey(const wchar_t* name, wchar_t (&key)[kMonthKeyLength + 1]) {
@@ -101,8 +94,7 @@ TokenResult DecideCalendar(RunSettings& settings, CalendarRequest& request) {
     }
     // Only today can stand outside the calendar (the clock, or a date read as today).
     const int firstMonth = settings.render == RenderYear ? 0 : 1;
-    if (request.year < kMinYear || request.year > kMaxYear || request.month < firstMonth ||
-        request.month > 12) {
+    if (!IsYear(request.year) || request.month < firstMonth || request.month > 12) {
         ReportError(L"Today's date is outside the supported range\r\n");
         return TokenResult::kFailed;
     }

@@ -3,7 +3,7 @@
 
 #include <cwchar>
 
-#include "date/systime.h"
+#include "base/systime.h"
 
 namespace {
 

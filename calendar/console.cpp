@@ -1,10 +1,10 @@
 // Line ends of calendar output: colour reset, line end and the pager of /P.
 #include "calendar/console.h"
 
+#include "base/host_api.h"
+#include "base/module.h"
 #include "calendar/colours.h"
 #include "calendar/line_text.h"
-#include "plugin/host_api.h"
-#include "plugin/module.h"
 
 bool g_consoleOutput = false;
 bool g_colourOutput = false;

@@ -1,12 +1,12 @@
 // The MAVO command: reads its switches and arguments, then shows the calendar.
+#include "base/module.h"
+#include "base/split.h"
 #include "calendar/colours.h"
 #include "calendar/console.h"
 #include "calendar/holiday_options.h"
 #include "calendar/options.h"
 #include "date/locale_settings.h"
 #include "date/state.h"
-#include "plugin/module.h"
-#include "plugin/split.h"
 
 namespace {
 

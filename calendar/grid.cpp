@@ -3,12 +3,12 @@
 
 #include <cwchar>
 
+#include "base/host_api.h"
 #include "calendar/colours.h"
 #include "calendar/console.h"
 #include "date/calendar_math.h"
 #include "date/locale_settings.h"
 #include "date/names.h"
-#include "plugin/host_api.h"
 
 namespace {
 

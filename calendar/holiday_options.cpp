@@ -3,12 +3,13 @@
 
 #include <cwchar>
 
+#include "base/report.h"
+#include "base/split.h"
+#include "base/text_scan.h"
+#include "calendar/holiday_list.h"
 #include "date/locale_settings.h"
-#include "date/text_scan.h"
 #include "holidays/file.h"
 #include "holidays/table.h"
-#include "plugin/report.h"
-#include "plugin/split.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The settings of one MAVO run, set by its switches and plain arguments.
 #pragma once
 
+#include "base/systime.h"
 #include "calendar/layouts.h"
-#include "date/systime.h"
 #include "holidays/list.h"
 
 struct HolidaySettings {

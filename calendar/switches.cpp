@@ -1,16 +1,16 @@
 // The switches of the MAVO command: the letter after "/" counts, in any case.
 #include <cwchar>
 
+#include "base/host_api.h"
+#include "base/module.h"
+#include "base/report.h"
+#include "base/split.h"
+#include "base/text_scan.h"
 #include "calendar/console.h"
 #include "calendar/holiday_options.h"
 #include "calendar/options.h"
+#include "calendar/usage_text.h"
 #include "date/names.h"
-#include "date/text_scan.h"
-#include "plugin/help_texts.h"
-#include "plugin/host_api.h"
-#include "plugin/module.h"
-#include "plugin/report.h"
-#include "plugin/split.h"
 
 namespace {
 
@@ -18,8 +18,8 @@ namespace {
 TokenResult ShowUsage(const wchar_t* token) {
     QPuts(kMavoUsageText);
     if (token[2] == L'?')
-        Printf(L"\r\n\t\t\t\t%s  %u.%u.%u.%u (%s)\n", kPluginName, kVersionMajor, kVersionMinor,
-               kVersionBuild, kVersionRevision, L"x64");
+        Printf(L"\r\n\t\t\t\t%s  %u.%u.%u.%u (%s)\n", kPluginName, kPluginVersion.major,
+               kPluginVersion.minor, kPluginVersion.build, kPluginVersion.revision, L"x64");
     return TokenResult::kFinished;
 }
 

@@ -8,3 +8,6 @@ add_test(NAME unit_tests COMMAND unit_tests)
 set_tests_properties(unit_tests PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1")
 
 include(cmake/fuzz.cmake OPTIONAL)
+
+# Includes run only down the folder layers; a wrong one is named with its file and line.
+add_test(NAME layers COMMAND python3 ${CMAKE_SOURCE_DIR}/tests/layers.py ${CMAKE_SOURCE_DIR})

@@ -1,8 +1,8 @@
 // The internal variables _T4, _TOMORROW and _YESTERDAY.
+#include "base/module.h"
 #include "date/calendar_math.h"
 #include "date/state.h"
 #include "functions/date_result.h"
-#include "plugin/module.h"
 
 #include <cwchar>
 

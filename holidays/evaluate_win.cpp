@@ -1,7 +1,7 @@
 // Holiday rules are expanded by the host, which calls back into the plugin's own functions.
 #include "holidays/evaluate.h"
 
-#include "plugin/host_api.h"
+#include "base/host_api.h"
 
 static void ExpandRule(wchar_t* text) {
     ExpandVariables(text, 1);

@@ -25,10 +25,10 @@ flock 9
 
 # The pure core (every source of these folders but the platform files) and the test
 # support (controllable clock, recording error report), as one archive.
-newest_header=$(find "$root/date" "$root/plugin" "$root/holidays" "$root/textsource" \
+newest_header=$(find "$root/base" "$root/date" "$root/plugin" "$root/holidays" "$root/textsource" \
     "$root/tests/support" -name '*.h' -newer "$build/core.a" 2>/dev/null | head -1 || true)
 [ -f "$build/core.a" ] || newest_header=yes
-sources=$(find "$root/date" "$root/plugin" "$root/holidays" "$root/textsource" "$root/tests/support" \
+sources=$(find "$root/base" "$root/date" "$root/plugin" "$root/holidays" "$root/textsource" "$root/tests/support" \
     -name '*.cpp' ! -name '*_win.cpp' | sort)
 rebuilt=no
 archive=()

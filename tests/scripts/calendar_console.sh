@@ -22,8 +22,7 @@ cleanup() {
 trap cleanup EXIT
 
 cp -al "$prefix" "$work/prefix" && rm "$work"/prefix/*.reg && cp "$prefix"/*.reg "$work/prefix/"
-wineserver -p >/dev/null 2>&1 </dev/null
-"$here/wine-env" "$work/prefix" cmd /c exit >/dev/null 2>&1 </dev/null
+"$here/wine-env" "$work/prefix" --up
 
 fail() {
     echo "FAIL: $*"

@@ -1,7 +1,7 @@
 #include "tests/support/report_stub.h"
 
-#include "plugin/report.h"
-#include "plugin/split.h"
+#include "base/report.h"
+#include "base/split.h"
 
 #include <cstdarg>
 #include <cwchar>

@@ -1,4 +1,4 @@
-#include "plugin/split.h"
+#include "base/split.h"
 #include "tests/support/report_stub.h"
 
 #include <gtest/gtest.h>

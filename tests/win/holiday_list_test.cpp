@@ -3,6 +3,7 @@
 // falls in the days shown. The locale globals are set directly, so no case depends on the
 // machine's locale.
 #include "calendar/console.h"
+#include "calendar/holiday_list.h"
 #include "date/calendar_math.h"
 #include "date/locale_settings.h"
 #include "date/names.h"

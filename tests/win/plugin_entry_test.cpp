@@ -1,5 +1,5 @@
-#include "plugin/module.h"
-#include "plugin/plugin_info.h"
+#include "base/module.h"
+#include "base/plugin_info.h"
 
 #include <gtest/gtest.h>
 

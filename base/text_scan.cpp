@@ -1,4 +1,4 @@
-#include "date/text_scan.h"
+#include "base/text_scan.h"
 
 #include <climits>
 

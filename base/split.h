@@ -1,7 +1,10 @@
 // The one shared argument splitter and its token store.
 #pragma once
 
-constexpr int MAX_ARG_LEN = 8192;
+#include "base/host_api.h"
+
+// The token text has the room of the host's argument buffer.
+constexpr int MAX_ARG_LEN = kHostBufferSize;
 constexpr int kMaxTokens = 1024;
 
 constexpr unsigned SPLIT_WHITESPACE = 0x1;

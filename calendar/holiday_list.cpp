@@ -1,5 +1,5 @@
 // The holiday list printed after the calendar: "  day month:  name" per holiday shown.
-#include "holidays/list.h"
+#include "calendar/holiday_list.h"
 
 #include <cstdlib>
 #include <cwchar>

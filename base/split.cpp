@@ -1,6 +1,6 @@
-#include "plugin/split.h"
+#include "base/split.h"
 
-#include "plugin/report.h"
+#include "base/report.h"
 
 #include <cwctype>
 

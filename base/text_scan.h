@@ -8,6 +8,13 @@ inline bool IsDecimalDigit(wchar_t c) {
     return c >= L'0' && c <= L'9';
 }
 
+// True when every character is a decimal digit (so also for the empty text).
+inline bool AllDigits(const wchar_t* text) {
+    for (; *text; ++text)
+        if (!IsDecimalDigit(*text)) return false;
+    return true;
+}
+
 // Names and keywords match regardless of the case of A-Z only.
 inline wchar_t FoldAscii(wchar_t c) {
     return (c >= L'a' && c <= L'z') ? static_cast<wchar_t>(c - L'a' + L'A') : c;

@@ -1,4 +1,4 @@
-// The calendar date record and the few Windows scalar types the pure core needs.
+// The calendar date record and the few Windows types the pure core needs.
 // On Windows these come from the platform; the native build defines the same layout.
 #pragma once
 
@@ -13,6 +13,7 @@
 #else
 #include <cstdint>
 using WORD = std::uint16_t;
+using HANDLE = void*;
 struct SYSTEMTIME {
     WORD wYear;
     WORD wMonth;

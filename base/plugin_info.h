@@ -2,7 +2,7 @@
 // Shared by the plugin and the stand-in host.
 #pragma once
 
-#include "date/systime.h"
+#include "base/systime.h"
 
 struct PluginInfo {
     const wchar_t* name;

@@ -1,8 +1,8 @@
-#include "plugin/report.h"
+#include "base/report.h"
 
-#include "plugin/host_api.h"
-#include "plugin/module.h"
-#include "plugin/split.h"
+#include "base/host_api.h"
+#include "base/module.h"
+#include "base/split.h"
 
 #include <cstdarg>
 #include <cwchar>
