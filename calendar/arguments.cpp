@@ -6,6 +6,7 @@
 #include "base/text_scan.h"
 #include "calendar/options.h"
 #include "date/calendar_math.h"
+#include "date/locale_settings.h"
 #include "date/names.h"
 #include "date/parse.h"
 #include "date/state.h"
@@ -13,6 +14,7 @@
 namespace {
 
 constexpr int kMonthKeyLength = 3;
+constexpr int kMonday = 1;
 
 // The first three characters of a name, upper-cased as tokens are.
 void MonthKey(const wchar_t* name, wchar_t (&key)[kMonthKeyLength + 1]) {
@@ -51,6 +53,12 @@ TokenResult ApplyNumber(int k, int value, RunSettings& settings) {
     return TokenResult::kApplied;
 }
 
+// The locale's first day, unless /W: names one or /I asks for Monday.
+int FirstDayOfWeek(const RunSettings& settings) {
+    if (settings.firstDayOverride >= 0) return settings.firstDayOverride;
+    return settings.weekNumbers ? kMonday : g_firstDayOfWeek;
+}
+
 } // namespace
 
 TokenResult ApplyPlainArgument(int k, RunSettings& settings) {
@@ -72,7 +80,14 @@ TokenResult ApplyPlainArgument(int k, RunSettings& settings) {
 }
 
 TokenResult DecideCalendar(RunSettings& settings, CalendarRequest& request) {
-    request = {0, 0, 0, settings.weekNumbers, settings.localeNames, settings.holidays.mark};
+    request = {0,
+               0,
+               0,
+               settings.weekNumbers,
+               settings.localeNames,
+               settings.holidays.mark,
+               FirstDayOfWeek(settings),
+               settings.colour};
     if (settings.haveFullDate) {
         request.year = settings.fullDate.wYear;
         request.month = settings.fullDate.wMonth;

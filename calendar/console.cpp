@@ -6,12 +6,11 @@
 #include "calendar/colours.h"
 #include "calendar/line_text.h"
 
+namespace {
+
 bool g_consoleOutput = false;
 bool g_colourOutput = false;
 bool g_paging = false;
-
-namespace {
-
 int g_screenRows = 0;
 int g_lineCount = 0;
 bool g_linesHeld = false;
@@ -38,12 +37,18 @@ void WaitForKey() {
 
 } // namespace
 
-void BeginConsoleRun() {
+bool BeginConsoleRun() {
     g_consoleOutput = QueryIsConsole(GetStdHandle(STD_OUTPUT_HANDLE)) != 0;
-    g_colourOutput = g_consoleOutput;
+    g_colourOutput = false;
     g_paging = false;
     g_screenRows = GetScrRows();
     g_lineCount = 0;
+    return g_consoleOutput;
+}
+
+void ChooseOutput(bool colour, bool paging) {
+    g_colourOutput = colour && g_consoleOutput;
+    g_paging = paging;
 }
 
 void EndLine() {

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int kMonday = 1;
-
 // Walks every token slot; the first failure or a usage request ends the walk.
 TokenResult ReadTokens(RunSettings& settings) {
     for (int k = 0; k < kMaxTokens; ++k) {
@@ -28,7 +26,7 @@ TokenResult ReadTokens(RunSettings& settings) {
 PLUGIN_EXPORT int WINAPI mavo(wchar_t* tail) {
     if (tail == nullptr) return 1;
     RunSettings settings;
-    BeginConsoleRun();
+    settings.colour = BeginConsoleRun();
     RefreshToday();
     LoadLocaleSettings();
     StartHolidays();
@@ -43,10 +41,7 @@ PLUGIN_EXPORT int WINAPI mavo(wchar_t* tail) {
     CalendarRequest request;
     if (DecideCalendar(settings, request) == TokenResult::kFailed) return 1;
     LoadRequestedHolidays(settings.holidays);
-    if (settings.firstDayOverride >= 0)
-        g_firstDayOfWeek = settings.firstDayOverride;
-    else if (settings.weekNumbers)
-        g_firstDayOfWeek = kMonday;
+    ChooseOutput(settings.colour, settings.paging);
     const ShownDays shown = settings.render(request);
     ListRequestedHolidays(settings.holidays, shown);
     FinishHolidays();

@@ -43,12 +43,12 @@ void WriteMonthTitle(int year, int month, bool withYear, bool weekNumbers, bool 
     }
 }
 
-void WriteWeekdayHeader(bool weekNumbers, bool localeNames) {
+void WriteWeekdayHeader(bool weekNumbers, bool localeNames, int firstDayOfWeek) {
     wchar_t header[kCellWidth * 8 + 2];
     wchar_t* out = header;
     if (weekNumbers) out = wmemset(out, L' ', kCellWidth) + kCellWidth;
     for (int column = 0; column < 7; ++column) {
-        const int weekday = (g_firstDayOfWeek + column) % 7;
+        const int weekday = (firstDayOfWeek + column) % 7;
         const wchar_t* name =
             localeNames ? g_weekdayAbbrev[weekday] : kEnglishWeekdayPrefix[weekday];
         // A name shorter than two characters is padded, never read past its end.
@@ -61,8 +61,8 @@ void WriteWeekdayHeader(bool weekNumbers, bool localeNames) {
     PutText(header, static_cast<int>(out - header));
 }
 
-void WriteDayCell(int day, bool highlighted, bool holiday, int weekday) {
-    if (g_colourOutput && (highlighted || holiday || weekday == kSunday)) {
+void WriteDayCell(int day, bool highlighted, bool holiday, int weekday, bool colour) {
+    if (colour && (highlighted || holiday || weekday == kSunday)) {
         int role = kRoleSunday;
         if (highlighted)
             role = weekday == kSunday ? kRoleHighlightSunday : kRoleHighlight;
@@ -71,7 +71,7 @@ void WriteDayCell(int day, bool highlighted, bool holiday, int weekday) {
         FlushText();
         ColorPrintf(g_colourRoles[role], L"%2u", static_cast<unsigned>(day));
         PutText(L" ", 1);
-    } else if (!g_colourOutput && (highlighted || holiday)) {
+    } else if (!colour && (highlighted || holiday)) {
         // Without colour, markers stand in place of the number.
         PutText(highlighted ? L" * " : L" + ", kCellWidth);
     } else {
@@ -80,7 +80,7 @@ void WriteDayCell(int day, bool highlighted, bool holiday, int weekday) {
     }
 }
 
-void WriteWeekNumberCell(int year, int month, int day) {
+void WriteWeekNumberCell(int year, int month, int day, bool colour) {
     if (day < 1) day = 1;
     const int ordinal = kDaysBeforeMonth[month][IsLeapYear(year)] + day - 1;
     const int weekOneOffset = IsoWeekOneOffset(year);
@@ -89,7 +89,7 @@ void WriteWeekNumberCell(int year, int month, int day) {
         week = 1;
     else if (ordinal < weekOneOffset)
         week = IsoWeeksInYear(year - 1);
-    if (g_colourOutput) {
+    if (colour) {
         FlushText();
         ColorPrintf(g_colourRoles[kRoleWeekNumber], L"%02u ", static_cast<unsigned>(week));
     } else {
@@ -99,14 +99,17 @@ void WriteWeekNumberCell(int year, int month, int day) {
     }
 }
 
-MonthBlock DescribeMonth(int year, int month, int highlightDay, const HolidayMarks* marks) {
+MonthBlock DescribeMonth(int year, int month, int highlightDay, const HolidayMarks* marks,
+                         const CalendarRequest& request) {
     const int first = DateToDayNumber(year, month, 1);
     return MonthBlock{year,
                       month,
                       kMonthLength[month][IsLeapYear(year)],
-                      (first - g_firstDayOfWeek + 7) % 7,
+                      (first - request.firstDayOfWeek + 7) % 7,
                       highlightDay,
-                      marks};
+                      marks,
+                      request.firstDayOfWeek,
+                      request.colour};
 }
 
 void WriteWeekRow(const MonthBlock& block, int row, bool weekNumbers, int trailingSpaces) {
@@ -117,7 +120,7 @@ void WriteWeekRow(const MonthBlock& block, int row, bool weekNumbers, int traili
         if (leftmost > block.length)
             blanks += kCellWidth;
         else
-            WriteWeekNumberCell(block.year, block.month, leftmost);
+            WriteWeekNumberCell(block.year, block.month, leftmost, block.colour);
     }
     for (int column = 0; column < 7; ++column) {
         const int day = leftmost + column;
@@ -128,7 +131,8 @@ void WriteWeekRow(const MonthBlock& block, int row, bool weekNumbers, int traili
         WriteSpaces(blanks);
         blanks = 0;
         const bool holiday = block.marks && (*block.marks)[block.month - 1][day - 1];
-        WriteDayCell(day, day == block.highlightDay, holiday, (g_firstDayOfWeek + column) % 7);
+        WriteDayCell(day, day == block.highlightDay, holiday, (block.firstDayOfWeek + column) % 7,
+                     block.colour);
     }
     WriteSpaces(blanks + trailingSpaces);
 }

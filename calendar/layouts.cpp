@@ -30,7 +30,8 @@ void WriteMonthGroup(const MonthBlock* blocks, int count, bool withYear,
                         request.localeNames);
     EndLine();
     EndLine();
-    for (int i = 0; i < count; ++i) WriteWeekdayHeader(request.weekNumbers, request.localeNames);
+    for (int i = 0; i < count; ++i)
+        WriteWeekdayHeader(request.weekNumbers, request.localeNames, request.firstDayOfWeek);
     EndLine();
     const int gap = count > 1 ? kGapBetweenMonths : 0;
     for (int row = 0; row < kWeekRows; ++row) {
@@ -65,8 +66,9 @@ ShownDays RenderMonths(const MonthSpan& span, const CalendarRequest& request) {
             lastYear = year;
         }
         const int highlight = month == request.month ? request.highlightDay : 0;
-        blocks[i] = DescribeMonth(year, month, highlight,
-                                  request.markHolidays ? &marks[yearsEvaluated - 1] : nullptr);
+        blocks[i] =
+            DescribeMonth(year, month, highlight,
+                          request.markHolidays ? &marks[yearsEvaluated - 1] : nullptr, request);
     }
     const MonthBlock& last = blocks[span.count - 1];
     const ShownDays shown{DateToDayNumber(blocks[0].year, blocks[0].month, 1),

@@ -18,8 +18,10 @@ struct RunSettings {
     bool weekNumbers = false;
     bool localeNames = true;
     bool highlightToday = true;
-    int month = 0; // 0 = not given
-    int year = 0;  // 0 = not given
+    bool colour = false; // colour roles on a console, until /D; else text markers
+    bool paging = false; // /P
+    int month = 0;       // 0 = not given
+    int year = 0;        // 0 = not given
     bool haveFullDate = false;
     SYSTEMTIME fullDate{};
     HolidaySettings holidays;

@@ -69,7 +69,7 @@ TokenResult ApplySwitch(int k, RunSettings& settings) {
     case L'?':
         return ShowUsage(token);
     case L'D':
-        return SetFlag(g_colourOutput, false);
+        return SetFlag(settings.colour, false);
     case L'E':
         return SetFlag(settings.localeNames, false);
     case L'I':
@@ -77,7 +77,7 @@ TokenResult ApplySwitch(int k, RunSettings& settings) {
     case L'N':
         return SetFlag(settings.highlightToday, false);
     case L'P':
-        return SetFlag(g_paging, true);
+        return SetFlag(settings.paging, true);
     case L'W':
         return ApplyFirstDay(k, settings);
     case L'Z':

@@ -24,7 +24,7 @@ class HolidayList : public ::testing::Test {
     void SetUp() override {
         saved_order_ = g_localeDateOrder;
         wcscpy(saved_january_, g_monthAbbrev[1]);
-        g_consoleOutput = false;
+        ChooseOutput(false, false);
         ClearHolidays();
         Add(L"New Year", 2025, 1, 1);
         Add(L"", 2025, 1, 20);
