@@ -21,7 +21,7 @@ void MonthKey(const wchar_t* name, wchar_t (&key)[kMonthKeyLength + 1]) {
     int n = 0;
     for (; n < kMonthKeyLength && name[n]; ++n) key[n] = name[n];
     key[n] = L'\0';
-    CharUpperBuffW(key, n);
+    UpperCaseText(key, n);
 }
 
 // English names first, then the locale's abbreviations; 0 when none matches.

@@ -4,6 +4,7 @@
 #include "base/host_api.h"
 #include "base/module.h"
 #include "calendar/colours.h"
+#include "calendar/console_device.h"
 #include "calendar/line_text.h"
 
 namespace {
@@ -15,20 +16,10 @@ int g_screenRows = 0;
 int g_lineCount = 0;
 bool g_linesHeld = false;
 
-// The prompt goes to the console device itself, so that it never lands in redirected output.
-void WriteToConsoleDevice(const wchar_t* text, DWORD length) {
-    HANDLE console =
-        CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                    nullptr, OPEN_EXISTING, 0, nullptr);
-    if (console == INVALID_HANDLE_VALUE) return;
-    DWORD written = 0;
-    WriteConsoleW(console, text, length, &written, nullptr);
-    CloseHandle(console);
-}
-
 void WaitForKey() {
     static const wchar_t kPrompt[] = L"    \u2014 More \u2014 ";
     static const wchar_t kWipe[] = L"\r               \r";
+    // The prompt goes to the console device itself, never into redirected output.
     WriteToConsoleDevice(kPrompt, sizeof kPrompt / sizeof *kPrompt - 1);
     while (!QueryKeyWaiting()) tty_yield(0);
     EatKeystrokes();
@@ -38,7 +29,7 @@ void WaitForKey() {
 } // namespace
 
 bool BeginConsoleRun() {
-    g_consoleOutput = QueryIsConsole(GetStdHandle(STD_OUTPUT_HANDLE)) != 0;
+    g_consoleOutput = StandardOutputIsConsole();
     g_colourOutput = false;
     g_paging = false;
     g_screenRows = GetScrRows();

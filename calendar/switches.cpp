@@ -10,6 +10,7 @@
 #include "calendar/holiday_options.h"
 #include "calendar/options.h"
 #include "calendar/usage_text.h"
+#include "date/locale_settings.h"
 #include "date/names.h"
 
 namespace {
@@ -47,7 +48,7 @@ TokenResult SetFlag(bool& flag, bool value) {
 } // namespace
 
 void UpperCaseToken(int k) {
-    CharUpperBuffW(ArgTokens.token[k], ArgTokens.length[k]);
+    UpperCaseText(ArgTokens.token[k], ArgTokens.length[k]);
 }
 
 const wchar_t* SwitchValue(const wchar_t* afterLetters) {
