@@ -13,7 +13,6 @@
 namespace {
 
 constexpr int kCellWidth = 3;
-constexpr int kSunday = 0;
 
 int TitleWidth(bool weekNumbers) {
     return weekNumbers ? 23 : 20;
@@ -61,34 +60,22 @@ void WriteWeekdayHeader(bool weekNumbers, bool localeNames, int firstDayOfWeek) 
     PutText(header, static_cast<int>(out - header));
 }
 
-void WriteDayCell(int day, bool highlighted, bool holiday, int weekday, bool colour) {
-    if (colour && (highlighted || holiday || weekday == kSunday)) {
-        int role = kRoleSunday;
-        if (highlighted)
-            role = weekday == kSunday ? kRoleHighlightSunday : kRoleHighlight;
-        else if (holiday)
-            role = kRoleHoliday;
+void WriteDayCell(const GridCell& cell, bool colour) {
+    const unsigned day = static_cast<unsigned>(cell.day);
+    if (colour && cell.role != kNoRole) {
         FlushText();
-        ColorPrintf(g_colourRoles[role], L"%2u", static_cast<unsigned>(day));
+        ColorPrintf(g_colourRoles[cell.role], L"%2u", day);
         PutText(L" ", 1);
-    } else if (!colour && (highlighted || holiday)) {
+    } else if (!colour && cell.role != kNoRole && cell.role != kRoleSunday) {
         // Without colour, markers stand in place of the number.
-        PutText(highlighted ? L" * " : L" + ", kCellWidth);
+        PutText(cell.role == kRoleHoliday ? L" + " : L" * ", kCellWidth);
     } else {
-        PutDayNumber(day);
+        PutDayNumber(cell.day);
         PutText(L" ", 1);
     }
 }
 
-void WriteWeekNumberCell(int year, int month, int day, bool colour) {
-    if (day < 1) day = 1;
-    const int ordinal = kDaysBeforeMonth[month][IsLeapYear(year)] + day - 1;
-    const int weekOneOffset = IsoWeekOneOffset(year);
-    int week = (ordinal - weekOneOffset) / 7 + 1;
-    if (week > IsoWeeksInYear(year))
-        week = 1;
-    else if (ordinal < weekOneOffset)
-        week = IsoWeeksInYear(year - 1);
+void WriteWeekNumberCell(int week, bool colour) {
     if (colour) {
         FlushText();
         ColorPrintf(g_colourRoles[kRoleWeekNumber], L"%02u ", static_cast<unsigned>(week));
@@ -99,40 +86,24 @@ void WriteWeekNumberCell(int year, int month, int day, bool colour) {
     }
 }
 
-MonthBlock DescribeMonth(int year, int month, int highlightDay, const HolidayMarks* marks,
-                         const CalendarRequest& request) {
-    const int first = DateToDayNumber(year, month, 1);
-    return MonthBlock{year,
-                      month,
-                      kMonthLength[month][IsLeapYear(year)],
-                      (first - request.firstDayOfWeek + 7) % 7,
-                      highlightDay,
-                      marks,
-                      request.firstDayOfWeek,
-                      request.colour};
-}
-
-void WriteWeekRow(const MonthBlock& block, int row, bool weekNumbers, int trailingSpaces) {
-    const int leftmost = 1 - block.offset + 7 * row;
+void WriteWeekRow(const MonthGrid& grid, int row, bool weekNumbers, bool colour,
+                  int trailingSpaces) {
     // Blank cells are gathered and written in one piece before the next visible cell.
     int blanks = 0;
     if (weekNumbers) {
-        if (leftmost > block.length)
+        if (grid.weekNumber[row] == 0)
             blanks += kCellWidth;
         else
-            WriteWeekNumberCell(block.year, block.month, leftmost, block.colour);
+            WriteWeekNumberCell(grid.weekNumber[row], colour);
     }
-    for (int column = 0; column < 7; ++column) {
-        const int day = leftmost + column;
-        if (day < 1 || day > block.length) {
+    for (const GridCell& cell : grid.cells[row]) {
+        if (cell.day == 0) {
             blanks += kCellWidth;
             continue;
         }
         WriteSpaces(blanks);
         blanks = 0;
-        const bool holiday = block.marks && (*block.marks)[block.month - 1][day - 1];
-        WriteDayCell(day, day == block.highlightDay, holiday, (block.firstDayOfWeek + column) % 7,
-                     block.colour);
+        WriteDayCell(cell, colour);
     }
     WriteSpaces(blanks + trailingSpaces);
 }

@@ -22,7 +22,7 @@ target_link_options(mavohost PRIVATE ${STATIC_LINK} -municode)
 file(GLOB PLUGIN_SOURCES CONFIGURE_DEPENDS
   base/*_win.cpp date/*_win.cpp plugin/*_win.cpp holidays/*_win.cpp textsource/*_win.cpp
   functions/*.cpp calendar/*.cpp)
-list(REMOVE_ITEM PLUGIN_SOURCES ${CMAKE_SOURCE_DIR}/calendar/usage_text.cpp)
+list(REMOVE_ITEM PLUGIN_SOURCES ${CORE_CALENDAR_SOURCES})
 add_library(mavo_objects OBJECT ${PLUGIN_SOURCES})
 target_include_directories(mavo_objects PUBLIC ${CMAKE_SOURCE_DIR})
 add_library(mavo SHARED $<TARGET_OBJECTS:mavo_objects>)

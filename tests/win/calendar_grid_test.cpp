@@ -96,11 +96,11 @@ TEST_F(CalendarGrid, DayCellsUseMarkersWithoutColour) {
         {25, false, true, 4, " + "}, {20, true, true, 0, " * "},  {20, false, true, 0, " + "},
     };
     for (const auto& c : cases) {
-        WriteDayCell(c.day, c.highlighted, c.holiday, c.weekday, false);
+        WriteDayCell({c.day, DayRole(c.highlighted, c.holiday, c.weekday)}, false);
         EXPECT_EQ(Written(), c.cell) << c.day;
     }
     // With colour the number stays; the attribute does not reach a file.
-    WriteDayCell(15, true, false, 5, true);
+    WriteDayCell({15, DayRole(true, false, 5)}, true);
     EXPECT_EQ(Written(), "15 ");
 }
 
@@ -119,7 +119,7 @@ TEST_F(CalendarGrid, WeekCellsMatchTheIsoWeekOfEveryDay) {
     for (int year = 2014; year <= 2032; ++year) {
         for (int month = 1; month <= 12; ++month) {
             for (int day = 1; day <= kMonthLength[month][IsLeapYear(year)]; ++day) {
-                WriteWeekNumberCell(year, month, day, false);
+                WriteWeekNumberCell(IsoWeekNumber(year, month, day), false);
                 char cell[8];
                 snprintf(cell, sizeof cell, "%02d ", IsoWeek(year, month, day));
                 expected += cell;
@@ -138,7 +138,7 @@ TEST_F(CalendarGrid, WeekCellsAtTheEdgesOfTheRange) {
         {2027, 1, 0, "53 "}, {2027, 1, -5, "53 "},  {2025, 12, 29, "01 "},
     };
     for (const auto& c : cases) {
-        WriteWeekNumberCell(c.year, c.month, c.day, false);
+        WriteWeekNumberCell(IsoWeekNumber(c.year, c.month, c.day), false);
         EXPECT_EQ(Written(), c.cell) << c.year << '-' << c.month << '-' << c.day;
     }
 }
