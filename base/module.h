@@ -4,7 +4,11 @@
 
 #include "base/systime.h"
 
+#ifdef _WIN32
 #define PLUGIN_EXPORT extern "C" __declspec(dllexport)
+#else
+#define PLUGIN_EXPORT extern "C"
+#endif
 
 extern HMODULE g_module;
 extern OSVERSIONINFOEXW g_osVersion;

@@ -12,8 +12,17 @@
 #include <windows.h>
 #else
 #include <cstdint>
+#define WINAPI
 using WORD = std::uint16_t;
+using DWORD = std::uint32_t;
 using HANDLE = void*;
+using HMODULE = void*;
+struct OSVERSIONINFOEXW {
+    DWORD dwOSVersionInfoSize;
+    DWORD dwMajorVersion;
+    DWORD dwMinorVersion;
+    DWORD dwBuildNumber;
+};
 struct SYSTEMTIME {
     WORD wYear;
     WORD wMonth;

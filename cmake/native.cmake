@@ -11,3 +11,10 @@ include(cmake/fuzz.cmake OPTIONAL)
 
 # Includes run only down the folder layers; a wrong one is named with its file and line.
 add_test(NAME layers COMMAND python3 ${CMAKE_SOURCE_DIR}/tests/layers.py ${CMAKE_SOURCE_DIR})
+
+# A benchmark program, not a test: the built-in holiday table evaluated for one year through
+# the date functions, timed natively (optimised, no sanitizers).
+file(GLOB BENCH_SUPPORT CONFIGURE_DEPENDS tests/support/*.cpp)
+add_executable(holiday_bench EXCLUDE_FROM_ALL tests/bench/holiday_bench.cpp ${CORE_SOURCES}
+                             ${FUNCTION_SOURCES} ${BENCH_SUPPORT})
+target_include_directories(holiday_bench PRIVATE ${CMAKE_SOURCE_DIR})

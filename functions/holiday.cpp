@@ -1,5 +1,4 @@
 // @HOLIDAY[index, dow, month, year, fmt, offset]: the n-th or last weekday of a month.
-#include "base/module.h"
 #include "base/split.h"
 #include "date/easter.h"
 #include "date/locale_settings.h"
@@ -8,6 +7,7 @@
 #include "date/state.h"
 #include "functions/arguments.h"
 #include "functions/date_result.h"
+#include "functions/features.h"
 #include "functions/year_search.h"
 
 #include <cwchar>

@@ -1,12 +1,12 @@
 // @NEXTDOW[dow, date, index, infmt]: the n-th date after or before a start date that falls
 // on one of a set of weekdays.
-#include "base/module.h"
 #include "base/split.h"
 #include "date/calendar_math.h"
 #include "date/locale_settings.h"
 #include "date/names.h"
 #include "date/state.h"
 #include "functions/arguments.h"
+#include "functions/features.h"
 
 #include <bit>
 

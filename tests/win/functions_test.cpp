@@ -5,17 +5,13 @@
 #include "base/plugin_info.h"
 #include "base/split.h"
 #include "date/state.h"
+#include "functions/features.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
-
-PLUGIN_EXPORT int WINAPI f_easter(wchar_t* buffer);
-PLUGIN_EXPORT int WINAPI f_holiday(wchar_t* buffer);
-PLUGIN_EXPORT int WINAPI f_inlieu(wchar_t* buffer);
-PLUGIN_EXPORT int WINAPI f_nextdow(wchar_t* buffer);
 
 namespace {
 
