@@ -27,6 +27,12 @@ int ReadDecimal(const wchar_t* text, const wchar_t** end, bool* overflow) {
     return static_cast<int>(negative ? -magnitude : magnitude);
 }
 
+wchar_t* WriteDigits(wchar_t* out, unsigned value, int width) {
+    for (int i = width - 1; i >= 0; --i, value /= 10)
+        out[i] = static_cast<wchar_t>(L'0' + value % 10);
+    return out + width;
+}
+
 namespace {
 unsigned LowerAscii(wchar_t c) {
     const unsigned u = static_cast<unsigned>(c);

@@ -29,6 +29,10 @@ inline bool IsSurrogatePair(const wchar_t* p) {
 // 0 or positive as for wcsncmp (so names that differ only in A-Z case compare equal).
 int CompareFolded(const wchar_t* a, const wchar_t* b, std::size_t count);
 
+// Writes value in width decimal digits, zeros in front, as "%0*u" does for values that fit;
+// returns the position after the last digit (no terminator written).
+wchar_t* WriteDigits(wchar_t* out, unsigned value, int width);
+
 // Reads an optional "+" or "-" and the digits after it from the start of text. *end is set
 // behind the last digit, or to text when no digit follows. An out-of-range value is clamped
 // to INT_MIN or INT_MAX and *overflow (when given) is set.

@@ -4,6 +4,7 @@
 #include <cwchar>
 
 #include "base/host_api.h"
+#include "base/text_scan.h"
 #include "calendar/colours.h"
 #include "calendar/console.h"
 #include "date/calendar_math.h"
@@ -30,8 +31,8 @@ void WriteMonthTitle(int year, int month, bool withYear, bool weekNumbers, bool 
         const int lead = (width - length - 5) / 2;
         WriteSpaces(lead);
         PutText(name, length);
-        wchar_t yearText[8];
-        _snwprintf(yearText, 8, L" %u", static_cast<unsigned>(year));
+        wchar_t yearText[5] = {L' '};
+        WriteDigits(yearText + 1, static_cast<unsigned>(year), 4);
         PutText(yearText, 5);
         WriteSpaces(width - lead - length - 2);
     } else {

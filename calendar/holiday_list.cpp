@@ -2,7 +2,6 @@
 #include "calendar/holiday_list.h"
 
 #include <cstdlib>
-#include <cwchar>
 
 #include "calendar/console.h"
 #include "calendar/line_text.h"
@@ -15,17 +14,17 @@
 static void PrintHoliday(const ListedHoliday& holiday) {
     SYSTEMTIME date{};
     DayNumberToDate(holiday.date, &date);
-    const unsigned day = date.wDay;
     const wchar_t* month = g_monthAbbrev[date.wMonth];
-    wchar_t dayText[kNameRoom + 8];
-    if (g_localeDateOrder == static_cast<int>(kOrderDayMonthYear)) {
-        _snwprintf(dayText, kNameRoom + 7, L"%2u %s", day, month);
-    } else {
-        _snwprintf(dayText, kNameRoom + 7, L"%s %2u", month, day);
-    }
-    dayText[kNameRoom + 7] = L'\0';
     PutText(L"  ");
-    PutText(dayText);
+    if (g_localeDateOrder == static_cast<int>(kOrderDayMonthYear)) {
+        PutDayNumber(date.wDay);
+        PutText(L" ");
+        PutText(month);
+    } else {
+        PutText(month);
+        PutText(L" ");
+        PutDayNumber(date.wDay);
+    }
     PutText(L":  ");
     PutText(holiday.name);
     EndLine();

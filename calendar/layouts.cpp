@@ -2,8 +2,7 @@
 // months (a group) with titles, weekday headers and six week rows.
 #include "calendar/layouts.h"
 
-#include <cwchar>
-
+#include "base/text_scan.h"
 #include "calendar/console.h"
 #include "calendar/grid.h"
 #include "date/calendar_math.h"
@@ -43,10 +42,11 @@ void WriteMonthGroup(const MonthGrid* grids, int count, bool withYear,
 
 void WriteYearTitle(int year, bool weekNumbers) {
     WriteSpaces(weekNumbers ? 30 : 26);
-    wchar_t title[24];
-    const int length = _snwprintf(title, 24, L"\u2014\u2014\u2014  %u  \u2014\u2014\u2014",
-                                  static_cast<unsigned>(year));
-    PutText(title, length);
+    PutText(L"\u2014\u2014\u2014  ");
+    wchar_t digits[4];
+    WriteDigits(digits, static_cast<unsigned>(year), 4);
+    PutText(digits, 4);
+    PutText(L"  \u2014\u2014\u2014");
     EndLine();
     EndLine();
 }

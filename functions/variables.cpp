@@ -1,4 +1,5 @@
 // The internal variables _T4, _TOMORROW and _YESTERDAY.
+#include "base/text_scan.h"
 #include "date/calendar_math.h"
 #include "date/state.h"
 #include "functions/date_result.h"
