@@ -28,4 +28,6 @@ if(CLANGXX)
   add_fuzz_test(arguments 20 -max_len=20000)
   # Long enough for lines past the reader's 8,191-character limit.
   add_fuzz_test(text_source 20 -max_len=40000)
+  # A whole host buffer of argument text (two bytes a unit, two bytes of choices).
+  add_fuzz_test(command 20 -max_len=16386)
 endif()

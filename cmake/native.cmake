@@ -1,8 +1,6 @@
 # Native tree: the core, and the whole plugin but its platform files over the stand-in host
 # and platform of tests/native/, under AddressSanitizer and UBSan.
-file(GLOB NATIVE_PLUGIN_SOURCES CONFIGURE_DEPENDS calendar/*.cpp tests/native/stand_in.cpp)
-list(FILTER NATIVE_PLUGIN_SOURCES EXCLUDE REGEX "_win\\.cpp$")
-list(REMOVE_ITEM NATIVE_PLUGIN_SOURCES ${CORE_CALENDAR_SOURCES})
+set(NATIVE_PLUGIN_SOURCES ${COMMAND_SOURCES} ${CMAKE_SOURCE_DIR}/tests/native/stand_in.cpp)
 file(GLOB NATIVE_TEST_SOURCES CONFIGURE_DEPENDS tests/native/*_test.cpp)
 file(GLOB SUPPORT_SOURCES CONFIGURE_DEPENDS tests/support/*.cpp)
 add_executable(native_tests ${NATIVE_TEST_SOURCES} ${NATIVE_PLUGIN_SOURCES} ${FUNCTION_SOURCES}
