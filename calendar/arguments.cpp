@@ -1,32 +1,27 @@
 // Plain arguments of the MAVO command: a full date, a month (number or name), a year.
 #include <cwchar>
 
+#include "base/report.h"
+#include "base/split.h"
+#include "base/text_scan.h"
 #include "calendar/options.h"
 #include "date/calendar_math.h"
+#include "date/locale_settings.h"
 #include "date/names.h"
 #include "date/parse.h"
 #include "date/state.h"
-#include "plugin/report.h"
-#include "plugin/split.h"
 
 namespace {
 
-constexpr int kCompactDateMin = 16010101;
-constexpr int kCompactDateMax = 99991231;
 constexpr int kMonthKeyLength = 3;
-
-bool AllDigits(const wchar_t* text) {
-    for (; *text; ++text)
-        if (*text < L'0' || *text > L'9') return false;
-    return true;
-}
+constexpr int kMonday = 1;
 
 // The first three characters of a name, upper-cased as tokens are.
 void MonthKey(const wchar_t* name, wchar_t (&key)[kMonthKeyLength + 1]) {
     int n = 0;
     for (; n < kMonthKeyLength && name[n]; ++n) key[n] = name[n];
     key[n] = L'\0';
-    CharUpperBuffW(key, n);
+    UpperCaseText(key, n);
 }
 
 // English names first, then the locale's abbreviations; 0 when none matches.
@@ -58,6 +53,12 @@ TokenResult ApplyNumber(int k, int value, RunSettings& settings) {
     return TokenResult::kApplied;
 }
 
+// The locale's first day, unless /W: names one or /I asks for Monday.
+int FirstDayOfWeek(const RunSettings& settings) {
+    if (settings.firstDayOverride >= 0) return settings.firstDayOverride;
+    return settings.weekNumbers ? kMonday : g_firstDayOfWeek;
+}
+
 } // namespace
 
 TokenResult ApplyPlainArgument(int k, RunSettings& settings) {
@@ -78,9 +79,15 @@ TokenResult ApplyPlainArgument(int k, RunSettings& settings) {
     return TokenResult::kFailed;
 }
 
-CalendarRequest DecideCalendar(RunSettings& settings) {
-    CalendarRequest request{
-        0, 0, 0, settings.weekNumbers, settings.localeNames, settings.holidays.mark};
+TokenResult DecideCalendar(RunSettings& settings, CalendarRequest& request) {
+    request = {0,
+               0,
+               0,
+               settings.weekNumbers,
+               settings.localeNames,
+               settings.holidays.mark,
+               FirstDayOfWeek(settings),
+               settings.colour};
     if (settings.haveFullDate) {
         request.year = settings.fullDate.wYear;
         request.month = settings.fullDate.wMonth;
@@ -100,5 +107,11 @@ CalendarRequest DecideCalendar(RunSettings& settings) {
         request.month = g_today.wMonth;
         request.highlightDay = settings.highlightToday ? g_today.wDay : 0;
     }
-    return request;
+    // Only today can stand outside the calendar (the clock, or a date read as today).
+    const int firstMonth = settings.render == RenderYear ? 0 : 1;
+    if (!IsYear(request.year) || request.month < firstMonth || request.month > 12) {
+        ReportError(L"Today's date is outside the supported range\r\n");
+        return TokenResult::kFailed;
+    }
+    return TokenResult::kApplied;
 }

@@ -1,7 +1,7 @@
 // Choosing the colour roles for the console's current attribute.
 #include "calendar/colours.h"
 
-#include "plugin/host_api.h"
+#include "base/host_api.h"
 
 int g_storedColourSets[kBackgroundCount][kRoleCount];
 int g_normalAttribute = 0x07;

@@ -1,9 +1,9 @@
 // /Z:colours and /ZZ:colours: the colour roles of this run, and with /ZZ the stored default
 // for the console's background.
+#include "base/report.h"
+#include "base/split.h"
 #include "calendar/colours.h"
 #include "calendar/options.h"
-#include "plugin/report.h"
-#include "plugin/split.h"
 
 namespace {
 

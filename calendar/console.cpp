@@ -1,35 +1,25 @@
 // Line ends of calendar output: colour reset, line end and the pager of /P.
 #include "calendar/console.h"
 
+#include "base/host_api.h"
+#include "base/module.h"
 #include "calendar/colours.h"
+#include "calendar/console_device.h"
 #include "calendar/line_text.h"
-#include "plugin/host_api.h"
-#include "plugin/module.h"
+
+namespace {
 
 bool g_consoleOutput = false;
 bool g_colourOutput = false;
 bool g_paging = false;
-
-namespace {
-
 int g_screenRows = 0;
 int g_lineCount = 0;
 bool g_linesHeld = false;
 
-// The prompt goes to the console device itself, so that it never lands in redirected output.
-void WriteToConsoleDevice(const wchar_t* text, DWORD length) {
-    HANDLE console =
-        CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                    nullptr, OPEN_EXISTING, 0, nullptr);
-    if (console == INVALID_HANDLE_VALUE) return;
-    DWORD written = 0;
-    WriteConsoleW(console, text, length, &written, nullptr);
-    CloseHandle(console);
-}
-
 void WaitForKey() {
     static const wchar_t kPrompt[] = L"    \u2014 More \u2014 ";
     static const wchar_t kWipe[] = L"\r               \r";
+    // The prompt goes to the console device itself, never into redirected output.
     WriteToConsoleDevice(kPrompt, sizeof kPrompt / sizeof *kPrompt - 1);
     while (!QueryKeyWaiting()) tty_yield(0);
     EatKeystrokes();
@@ -38,12 +28,18 @@ void WaitForKey() {
 
 } // namespace
 
-void BeginConsoleRun() {
-    g_consoleOutput = QueryIsConsole(GetStdHandle(STD_OUTPUT_HANDLE)) != 0;
-    g_colourOutput = g_consoleOutput;
+bool BeginConsoleRun() {
+    g_consoleOutput = StandardOutputIsConsole();
+    g_colourOutput = false;
     g_paging = false;
     g_screenRows = GetScrRows();
     g_lineCount = 0;
+    return g_consoleOutput;
+}
+
+void ChooseOutput(bool colour, bool paging) {
+    g_colourOutput = colour && g_consoleOutput;
+    g_paging = paging;
 }
 
 void EndLine() {

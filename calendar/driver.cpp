@@ -1,16 +1,14 @@
 // The MAVO command: reads its switches and arguments, then shows the calendar.
+#include "base/module.h"
+#include "base/split.h"
 #include "calendar/colours.h"
 #include "calendar/console.h"
 #include "calendar/holiday_options.h"
 #include "calendar/options.h"
 #include "date/locale_settings.h"
 #include "date/state.h"
-#include "plugin/module.h"
-#include "plugin/split.h"
 
 namespace {
-
-constexpr int kMonday = 1;
 
 // Walks every token slot; the first failure or a usage request ends the walk.
 TokenResult ReadTokens(RunSettings& settings) {
@@ -28,7 +26,7 @@ TokenResult ReadTokens(RunSettings& settings) {
 PLUGIN_EXPORT int WINAPI mavo(wchar_t* tail) {
     if (tail == nullptr) return 1;
     RunSettings settings;
-    BeginConsoleRun();
+    settings.colour = BeginConsoleRun();
     RefreshToday();
     LoadLocaleSettings();
     StartHolidays();
@@ -40,12 +38,10 @@ PLUGIN_EXPORT int WINAPI mavo(wchar_t* tail) {
         FinishHolidays();
         return 0;
     }
-    const CalendarRequest request = DecideCalendar(settings);
+    CalendarRequest request;
+    if (DecideCalendar(settings, request) == TokenResult::kFailed) return 1;
     LoadRequestedHolidays(settings.holidays);
-    if (settings.firstDayOverride >= 0)
-        g_firstDayOfWeek = settings.firstDayOverride;
-    else if (settings.weekNumbers)
-        g_firstDayOfWeek = kMonday;
+    ChooseOutput(settings.colour, settings.paging);
     const ShownDays shown = settings.render(request);
     ListRequestedHolidays(settings.holidays, shown);
     FinishHolidays();

@@ -3,17 +3,17 @@
 
 #include <cwchar>
 
+#include "base/host_api.h"
+#include "base/text_scan.h"
 #include "calendar/colours.h"
 #include "calendar/console.h"
 #include "date/calendar_math.h"
 #include "date/locale_settings.h"
 #include "date/names.h"
-#include "plugin/host_api.h"
 
 namespace {
 
 constexpr int kCellWidth = 3;
-constexpr int kSunday = 0;
 
 int TitleWidth(bool weekNumbers) {
     return weekNumbers ? 23 : 20;
@@ -31,8 +31,8 @@ void WriteMonthTitle(int year, int month, bool withYear, bool weekNumbers, bool 
         const int lead = (width - length - 5) / 2;
         WriteSpaces(lead);
         PutText(name, length);
-        wchar_t yearText[8];
-        _snwprintf(yearText, 8, L" %u", static_cast<unsigned>(year));
+        wchar_t yearText[5] = {L' '};
+        WriteDigits(yearText + 1, static_cast<unsigned>(year), 4);
         PutText(yearText, 5);
         WriteSpaces(width - lead - length - 2);
     } else {
@@ -43,12 +43,12 @@ void WriteMonthTitle(int year, int month, bool withYear, bool weekNumbers, bool 
     }
 }
 
-void WriteWeekdayHeader(bool weekNumbers, bool localeNames) {
+void WriteWeekdayHeader(bool weekNumbers, bool localeNames, int firstDayOfWeek) {
     wchar_t header[kCellWidth * 8 + 2];
     wchar_t* out = header;
     if (weekNumbers) out = wmemset(out, L' ', kCellWidth) + kCellWidth;
     for (int column = 0; column < 7; ++column) {
-        const int weekday = (g_firstDayOfWeek + column) % 7;
+        const int weekday = (firstDayOfWeek + column) % 7;
         const wchar_t* name =
             localeNames ? g_weekdayAbbrev[weekday] : kEnglishWeekdayPrefix[weekday];
         // A name shorter than two characters is padded, never read past its end.
@@ -61,35 +61,23 @@ void WriteWeekdayHeader(bool weekNumbers, bool localeNames) {
     PutText(header, static_cast<int>(out - header));
 }
 
-void WriteDayCell(int day, bool highlighted, bool holiday, int weekday) {
-    if (g_colourOutput && (highlighted || holiday || weekday == kSunday)) {
-        int role = kRoleSunday;
-        if (highlighted)
-            role = weekday == kSunday ? kRoleHighlightSunday : kRoleHighlight;
-        else if (holiday)
-            role = kRoleHoliday;
+void WriteDayCell(const GridCell& cell, bool colour) {
+    const unsigned day = static_cast<unsigned>(cell.day);
+    if (colour && cell.role != kNoRole) {
         FlushText();
-        ColorPrintf(g_colourRoles[role], L"%2u", static_cast<unsigned>(day));
+        ColorPrintf(g_colourRoles[cell.role], L"%2u", day);
         PutText(L" ", 1);
-    } else if (!g_colourOutput && (highlighted || holiday)) {
+    } else if (!colour && cell.role != kNoRole && cell.role != kRoleSunday) {
         // Without colour, markers stand in place of the number.
-        PutText(highlighted ? L" * " : L" + ", kCellWidth);
+        PutText(cell.role == kRoleHoliday ? L" + " : L" * ", kCellWidth);
     } else {
-        PutDayNumber(day);
+        PutDayNumber(cell.day);
         PutText(L" ", 1);
     }
 }
 
-void WriteWeekNumberCell(int year, int month, int day) {
-    if (day < 1) day = 1;
-    const int ordinal = kDaysBeforeMonth[month][IsLeapYear(year)] + day - 1;
-    const int weekOneOffset = IsoWeekOneOffset(year);
-    int week = (ordinal - weekOneOffset) / 7 + 1;
-    if (week > IsoWeeksInYear(year))
-        week = 1;
-    else if (ordinal < weekOneOffset)
-        week = IsoWeeksInYear(year - 1);
-    if (g_colourOutput) {
+void WriteWeekNumberCell(int week, bool colour) {
+    if (colour) {
         FlushText();
         ColorPrintf(g_colourRoles[kRoleWeekNumber], L"%02u ", static_cast<unsigned>(week));
     } else {
@@ -99,36 +87,24 @@ void WriteWeekNumberCell(int year, int month, int day) {
     }
 }
 
-MonthBlock DescribeMonth(int year, int month, int highlightDay, const HolidayMarks* marks) {
-    const int first = DateToDayNumber(year, month, 1);
-    return MonthBlock{year,
-                      month,
-                      kMonthLength[month][IsLeapYear(year)],
-                      (first - g_firstDayOfWeek + 7) % 7,
-                      highlightDay,
-                      marks};
-}
-
-void WriteWeekRow(const MonthBlock& block, int row, bool weekNumbers, int trailingSpaces) {
-    const int leftmost = 1 - block.offset + 7 * row;
+void WriteWeekRow(const MonthGrid& grid, int row, bool weekNumbers, bool colour,
+                  int trailingSpaces) {
     // Blank cells are gathered and written in one piece before the next visible cell.
     int blanks = 0;
     if (weekNumbers) {
-        if (leftmost > block.length)
+        if (grid.weekNumber[row] == 0)
             blanks += kCellWidth;
         else
-            WriteWeekNumberCell(block.year, block.month, leftmost);
+            WriteWeekNumberCell(grid.weekNumber[row], colour);
     }
-    for (int column = 0; column < 7; ++column) {
-        const int day = leftmost + column;
-        if (day < 1 || day > block.length) {
+    for (const GridCell& cell : grid.cells[row]) {
+        if (cell.day == 0) {
             blanks += kCellWidth;
             continue;
         }
         WriteSpaces(blanks);
         blanks = 0;
-        const bool holiday = block.marks && (*block.marks)[block.month - 1][day - 1];
-        WriteDayCell(day, day == block.highlightDay, holiday, (g_firstDayOfWeek + column) % 7);
+        WriteDayCell(cell, colour);
     }
     WriteSpaces(blanks + trailingSpaces);
 }

@@ -3,12 +3,13 @@
 
 #include <cwchar>
 
+#include "base/report.h"
+#include "base/split.h"
+#include "base/text_scan.h"
+#include "calendar/holiday_list.h"
 #include "date/locale_settings.h"
-#include "date/text_scan.h"
 #include "holidays/file.h"
 #include "holidays/table.h"
-#include "plugin/report.h"
-#include "plugin/split.h"
 
 namespace {
 
@@ -38,8 +39,8 @@ void ApplyHolidayMarking(int k, HolidaySettings& settings) {
 }
 
 TokenResult ApplySortOrder(int k, HolidaySettings& settings) {
-    const wchar_t key = FoldAscii(*SwitchValue(ArgTokens.token[k] + 2));
-    switch (key) {
+    const wchar_t* value = SwitchValue(ArgTokens.token[k] + 2);
+    switch (FoldAscii(*value)) {
     case L'\0':
     case L'D':
         settings.sortOrder = kSortByDate;
@@ -53,7 +54,8 @@ TokenResult ApplySortOrder(int k, HolidaySettings& settings) {
         return TokenResult::kApplied;
     default:
         UpperCaseToken(k);
-        ReportError(L"Unknown sort key:  /O:%c\r\n", *SwitchValue(ArgTokens.token[k] + 2));
+        // A character outside the Basic Multilingual Plane is shown whole, both halves.
+        ReportError(L"Unknown sort key:  /O:%.*s\r\n", IsSurrogatePair(value) ? 2 : 1, value);
         return TokenResult::kFailed;
     }
 }

@@ -2,8 +2,7 @@
 // months (a group) with titles, weekday headers and six week rows.
 #include "calendar/layouts.h"
 
-#include <cwchar>
-
+#include "base/text_scan.h"
 #include "calendar/console.h"
 #include "calendar/grid.h"
 #include "date/calendar_math.h"
@@ -12,7 +11,6 @@
 namespace {
 
 constexpr int kMonthsPerGroup = 3;
-constexpr int kWeekRows = 6;
 constexpr int kGapBetweenMonths = 2;
 constexpr int kFirstMonthIndex = kMinYear * 12;     // January 1601
 constexpr int kLastMonthIndex = kMaxYear * 12 + 11; // December 9999
@@ -23,18 +21,20 @@ struct MonthSpan {
     bool yearTitle; // six months and a year: one year title, month titles without the year
 };
 
-void WriteMonthGroup(const MonthBlock* blocks, int count, bool withYear,
+void WriteMonthGroup(const MonthGrid* grids, int count, bool withYear,
                      const CalendarRequest& request) {
     for (int i = 0; i < count; ++i)
-        WriteMonthTitle(blocks[i].year, blocks[i].month, withYear, request.weekNumbers,
+        WriteMonthTitle(grids[i].year, grids[i].month, withYear, request.weekNumbers,
                         request.localeNames);
     EndLine();
     EndLine();
-    for (int i = 0; i < count; ++i) WriteWeekdayHeader(request.weekNumbers, request.localeNames);
+    for (int i = 0; i < count; ++i)
+        WriteWeekdayHeader(request.weekNumbers, request.localeNames, request.firstDayOfWeek);
     EndLine();
     const int gap = count > 1 ? kGapBetweenMonths : 0;
     for (int row = 0; row < kWeekRows; ++row) {
-        for (int i = 0; i < count; ++i) WriteWeekRow(blocks[i], row, request.weekNumbers, gap);
+        for (int i = 0; i < count; ++i)
+            WriteWeekRow(grids[i], row, request.weekNumbers, request.colour, gap);
         EndLine();
     }
     EndLine();
@@ -42,10 +42,11 @@ void WriteMonthGroup(const MonthBlock* blocks, int count, bool withYear,
 
 void WriteYearTitle(int year, bool weekNumbers) {
     WriteSpaces(weekNumbers ? 30 : 26);
-    wchar_t title[24];
-    const int length = _snwprintf(title, 24, L"\u2014\u2014\u2014  %u  \u2014\u2014\u2014",
-                                  static_cast<unsigned>(year));
-    PutText(title, length);
+    PutText(L"\u2014\u2014\u2014  ");
+    wchar_t digits[4];
+    WriteDigits(digits, static_cast<unsigned>(year), 4);
+    PutText(digits, 4);
+    PutText(L"  \u2014\u2014\u2014");
     EndLine();
     EndLine();
 }
@@ -53,7 +54,7 @@ void WriteYearTitle(int year, bool weekNumbers) {
 // Holidays are evaluated for every year shown, marked or not: the evaluation also gives each
 // entry its date for the holiday list. A span holds at most two years.
 ShownDays RenderMonths(const MonthSpan& span, const CalendarRequest& request) {
-    MonthBlock blocks[12];
+    MonthGrid grids[12];
     HolidayMarks marks[2];
     int yearsEvaluated = 0;
     int lastYear = 0;
@@ -65,18 +66,19 @@ ShownDays RenderMonths(const MonthSpan& span, const CalendarRequest& request) {
             lastYear = year;
         }
         const int highlight = month == request.month ? request.highlightDay : 0;
-        blocks[i] = DescribeMonth(year, month, highlight,
-                                  request.markHolidays ? &marks[yearsEvaluated - 1] : nullptr);
+        BuildMonthGrid(year, month, highlight,
+                       request.markHolidays ? &marks[yearsEvaluated - 1] : nullptr,
+                       request.firstDayOfWeek, &grids[i]);
     }
-    const MonthBlock& last = blocks[span.count - 1];
-    const ShownDays shown{DateToDayNumber(blocks[0].year, blocks[0].month, 1),
+    const MonthGrid& last = grids[span.count - 1];
+    const ShownDays shown{DateToDayNumber(grids[0].year, grids[0].month, 1),
                           DateToDayNumber(last.year, last.month, last.length)};
     HoldLines();
     EndLine();
-    if (span.yearTitle) WriteYearTitle(blocks[0].year, request.weekNumbers);
+    if (span.yearTitle) WriteYearTitle(grids[0].year, request.weekNumbers);
     for (int i = 0; i < span.count; i += kMonthsPerGroup) {
         const int inGroup = span.count - i < kMonthsPerGroup ? span.count - i : kMonthsPerGroup;
-        WriteMonthGroup(blocks + i, inGroup, !span.yearTitle, request);
+        WriteMonthGroup(grids + i, inGroup, !span.yearTitle, request);
     }
     ReleaseLines();
     return shown;

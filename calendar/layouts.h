@@ -8,6 +8,8 @@ struct CalendarRequest {
     bool weekNumbers; // ISO week number column
     bool localeNames; // the locale's month and weekday names, else English
     bool markHolidays;
+    int firstDayOfWeek; // 0 = Sunday
+    bool colour;        // colour roles, else text markers
 };
 
 // The first and last DayNumber a layout showed, for the holiday list.

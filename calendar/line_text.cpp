@@ -3,7 +3,7 @@
 
 #include <cwchar>
 
-#include "plugin/host_api.h"
+#include "base/host_api.h"
 
 namespace {
 

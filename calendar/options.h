@@ -1,8 +1,8 @@
 // The settings of one MAVO run, set by its switches and plain arguments.
 #pragma once
 
+#include "base/systime.h"
 #include "calendar/layouts.h"
-#include "date/systime.h"
 #include "holidays/list.h"
 
 struct HolidaySettings {
@@ -18,8 +18,10 @@ struct RunSettings {
     bool weekNumbers = false;
     bool localeNames = true;
     bool highlightToday = true;
-    int month = 0; // 0 = not given
-    int year = 0;  // 0 = not given
+    bool colour = false; // colour roles on a console, until /D; else text markers
+    bool paging = false; // /P
+    int month = 0;       // 0 = not given
+    int year = 0;        // 0 = not given
     bool haveFullDate = false;
     SYSTEMTIME fullDate{};
     HolidaySettings holidays;
@@ -42,5 +44,6 @@ TokenResult ApplySwitch(int k, RunSettings& settings);
 TokenResult ApplyColourSwitch(int k);
 TokenResult ApplyPlainArgument(int k, RunSettings& settings);
 // Year, month and highlighted day of the run once every token has been read; a year given
-// alone turns the layout into the year view.
-CalendarRequest DecideCalendar(RunSettings& settings);
+// alone turns the layout into the year view. Fails, with the message written, when the
+// calendar would come from a clock outside 1601..9999.
+TokenResult DecideCalendar(RunSettings& settings, CalendarRequest& request);

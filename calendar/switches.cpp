@@ -1,16 +1,17 @@
 // The switches of the MAVO command: the letter after "/" counts, in any case.
 #include <cwchar>
 
+#include "base/host_api.h"
+#include "base/module.h"
+#include "base/report.h"
+#include "base/split.h"
+#include "base/text_scan.h"
 #include "calendar/console.h"
 #include "calendar/holiday_options.h"
 #include "calendar/options.h"
+#include "calendar/usage_text.h"
+#include "date/locale_settings.h"
 #include "date/names.h"
-#include "date/text_scan.h"
-#include "plugin/help_texts.h"
-#include "plugin/host_api.h"
-#include "plugin/module.h"
-#include "plugin/report.h"
-#include "plugin/split.h"
 
 namespace {
 
@@ -18,8 +19,8 @@ namespace {
 TokenResult ShowUsage(const wchar_t* token) {
     QPuts(kMavoUsageText);
     if (token[2] == L'?')
-        Printf(L"\r\n\t\t\t\t%s  %u.%u.%u.%u (%s)\n", kPluginName, kVersionMajor, kVersionMinor,
-               kVersionBuild, kVersionRevision, L"x64");
+        Printf(L"\r\n\t\t\t\t%s  %u.%u.%u.%u (%s)\n", kPluginName, kPluginVersion.major,
+               kPluginVersion.minor, kPluginVersion.build, kPluginVersion.revision, L"x64");
     return TokenResult::kFinished;
 }
 
@@ -47,7 +48,7 @@ TokenResult SetFlag(bool& flag, bool value) {
 } // namespace
 
 void UpperCaseToken(int k) {
-    CharUpperBuffW(ArgTokens.token[k], ArgTokens.length[k]);
+    UpperCaseText(ArgTokens.token[k], ArgTokens.length[k]);
 }
 
 const wchar_t* SwitchValue(const wchar_t* afterLetters) {
@@ -69,7 +70,7 @@ TokenResult ApplySwitch(int k, RunSettings& settings) {
     case L'?':
         return ShowUsage(token);
     case L'D':
-        return SetFlag(g_colourOutput, false);
+        return SetFlag(settings.colour, false);
     case L'E':
         return SetFlag(settings.localeNames, false);
     case L'I':
@@ -77,7 +78,7 @@ TokenResult ApplySwitch(int k, RunSettings& settings) {
     case L'N':
         return SetFlag(settings.highlightToday, false);
     case L'P':
-        return SetFlag(g_paging, true);
+        return SetFlag(settings.paging, true);
     case L'W':
         return ApplyFirstDay(k, settings);
     case L'Z':

@@ -21,8 +21,9 @@ target_link_options(mavohost PRIVATE ${STATIC_LINK} -municode)
 
 # The plugin: the core plus every platform file and feature.
 file(GLOB PLUGIN_SOURCES CONFIGURE_DEPENDS
-  date/*_win.cpp plugin/*_win.cpp holidays/*_win.cpp textsource/*_win.cpp
+  base/*_win.cpp date/*_win.cpp plugin/*_win.cpp holidays/*_win.cpp textsource/*_win.cpp
   functions/*.cpp calendar/*.cpp)
+list(REMOVE_ITEM PLUGIN_SOURCES ${CORE_CALENDAR_SOURCES})
 add_library(mavo_objects OBJECT ${PLUGIN_SOURCES})
 target_include_directories(mavo_objects PUBLIC ${CMAKE_SOURCE_DIR})
 add_library(mavo SHARED $<TARGET_OBJECTS:mavo_objects> plugin/version.rc)
@@ -64,7 +65,7 @@ target_link_options(win_tests PRIVATE ${STATIC_LINK})
 target_compile_definitions(win_tests PRIVATE MAVO_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 
 # One warm wineserver for the whole run.
-add_test(NAME wine_up COMMAND ${CMAKE_SOURCE_DIR}/tests/wine-up ${WINE_PREFIX})
+add_test(NAME wine_up COMMAND ${CMAKE_SOURCE_DIR}/tests/wine-env ${WINE_PREFIX} --up)
 set_tests_properties(wine_up PROPERTIES FIXTURES_SETUP WINE)
 add_test(NAME wine_down COMMAND ${CMAKE_SOURCE_DIR}/tests/wine-env ${WINE_PREFIX} --kill)
 set_tests_properties(wine_down PROPERTIES FIXTURES_CLEANUP WINE)

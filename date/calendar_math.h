@@ -2,7 +2,7 @@
 // 3,067,671 is Friday 9999-12-31, -1 means no valid date; weekday = n mod 7, 0 = Sunday.
 #pragma once
 
-#include "date/systime.h"
+#include "base/systime.h"
 
 constexpr int kFirstDayNumber = 1;
 constexpr int kLastDayNumber = 3067671;
@@ -24,4 +24,8 @@ int IsAfterToday(const SYSTEMTIME* date);
 
 inline bool IsValidDayNumber(long long n) {
     return n >= kFirstDayNumber && n <= kLastDayNumber;
+}
+
+inline bool IsYear(long long year) {
+    return year >= kMinYear && year <= kMaxYear;
 }

@@ -4,10 +4,6 @@
 
 namespace {
 
-bool IsYear(int year) {
-    return year >= kMinYear && year <= kMaxYear;
-}
-
 // Stores the date and moves it by offset days; -1 (out keeping the unshifted date) when the
 // result leaves the supported range.
 int StoreShifted(int year, int month, int day, int offset, SYSTEMTIME* out) {

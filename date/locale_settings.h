@@ -3,9 +3,12 @@
 
 constexpr int kCountryNameRoom = 128;
 
-extern int g_localeDateOrder;  // 1 month-day-year, 2 day-month-year, 3 year-month-day
-extern int g_firstDayOfWeek;   // 0 = Sunday
+extern int g_localeDateOrder; // 1 month-day-year, 2 day-month-year, 3 year-month-day
+extern int g_firstDayOfWeek;  // 0 = Sunday
 extern wchar_t g_countryName[kCountryNameRoom];
+
+// Converts length characters of text to upper case in place, as the user's locale does.
+void UpperCaseText(wchar_t* text, int length);
 
 // Reloads the settings and name tables from the user's locale; 1 (nothing loaded) while
 // holiday rules are evaluated, else 0.

@@ -54,3 +54,7 @@ int LoadLocaleSettings() {
     QueryLocaleName(LOCALE_SENGCOUNTRY, g_countryName, kCountryNameRoom);
     return 0;
 }
+
+void UpperCaseText(wchar_t* text, int length) {
+    CharUpperBuffW(text, static_cast<DWORD>(length));
+}

@@ -3,7 +3,7 @@
 #include <cwchar>
 #include <cwctype>
 
-#include "date/text_scan.h"
+#include "base/text_scan.h"
 
 wchar_t g_weekdayAbbrev[7][kNameRoom] = {L"Sun", L"Mon", L"Tue", L"Wed", L"Thu", L"Fri", L"Sat"};
 wchar_t g_monthAbbrev[13][kNameRoom] = {L"",    L"Jan", L"Feb", L"Mar", L"Apr", L"May", L"Jun",
@@ -23,22 +23,10 @@ namespace {
 constexpr int kWeekdayPrefixLength = 2;
 constexpr int kMonthPrefixLength = 3;
 
-// True when the first n characters of text equal the whole of name (ignoring A-Z case).
+// True when the span (n characters, none of them a terminator) equals the whole of name,
+// ignoring A-Z case: equal over n characters, name ending right there.
 bool SpanEquals(const wchar_t* text, int n, const wchar_t* name) {
-    int i = 0;
-    for (; i < n; ++i) {
-        if (name[i] == L'\0' || FoldAscii(text[i]) != FoldAscii(name[i])) return false;
-    }
-    return name[i] == L'\0';
-}
-
-// True when text has at least n characters and they equal the first n of name.
-bool PrefixEquals(const wchar_t* text, int length, const wchar_t* name, int n) {
-    if (length < n) return false;
-    for (int i = 0; i < n; ++i) {
-        if (FoldAscii(text[i]) != FoldAscii(name[i])) return false;
-    }
-    return true;
+    return CompareFolded(text, name, static_cast<std::size_t>(n)) == 0 && name[n] == L'\0';
 }
 
 // The value of a span made only of decimal digits, or -1 (also on overflow).
@@ -66,7 +54,8 @@ int WeekdayFromSpan(const wchar_t* text, int length) {
     const int localized = FindName(text, length, g_weekdayAbbrev, 0, 6);
     if (localized >= 0) return localized;
     for (int day = 0; day < 7; ++day) {
-        if (PrefixEquals(text, length, kEnglishWeekdayPrefix[day], kWeekdayPrefixLength)) {
+        if (length >= kWeekdayPrefixLength &&
+            CompareFolded(text, kEnglishWeekdayPrefix[day], kWeekdayPrefixLength) == 0) {
             return day;
         }
     }
@@ -122,7 +111,9 @@ int ParseMonth(const wchar_t* text) {
     const int localized = FindName(text, length, g_monthAbbrev, 1, 12);
     if (localized >= 0) return localized;
     for (int month = 1; month <= 12; ++month) {
-        if (PrefixEquals(text, length, kEnglishMonthName[month], kMonthPrefixLength)) return month;
+        if (length >= kMonthPrefixLength &&
+            CompareFolded(text, kEnglishMonthName[month], kMonthPrefixLength) == 0)
+            return month;
     }
     return -1;
 }

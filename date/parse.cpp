@@ -1,7 +1,7 @@
 #include "date/parse.h"
 
+#include "base/text_scan.h"
 #include "date/calendar_math.h"
-#include "date/text_scan.h"
 #include "date/locale_settings.h"
 #include "date/state.h"
 
@@ -11,26 +11,11 @@ namespace {
 constexpr int kDosEpoch = 138427;
 constexpr int kUnixEpoch = 134775;
 
-constexpr int kCompactMin = 16010101;
-constexpr int kCompactMax = 99991231;
-
 bool IsSign(wchar_t c) {
     return c == L'+' || c == L'-';
 }
 bool IsDateSeparator(wchar_t c) {
     return c == L'/' || c == L'-' || c == L'.';
-}
-
-// Case-insensitive (A-Z) comparison of the first n characters of text with an upper-case word.
-bool StartsWithWord(const wchar_t* text, const wchar_t* word, int n) {
-    for (int i = 0; i < n; ++i) {
-        if (FoldAscii(text[i]) != word[i]) return false;
-    }
-    return true;
-}
-
-bool EqualsWord(const wchar_t* text, const wchar_t* word, int n) {
-    return StartsWithWord(text, word, n) && text[n] == L'\0';
 }
 
 // A signed decimal number that must fill the whole text; false if anything follows it.
@@ -94,14 +79,15 @@ constexpr DayNumberForm kDayNumberForms[] = {
 };
 
 int ParseLetterForm(const wchar_t* text, SYSTEMTIME* out) {
-    if (EqualsWord(text, L"T", 1) || EqualsWord(text, L"TODAY", 5)) {
+    // Counting the terminator compares whole words.
+    if (CompareFolded(text, L"T", 2) == 0 || CompareFolded(text, L"TODAY", 6) == 0) {
         StoreDate(g_today.wYear, g_today.wMonth, g_today.wDay, g_today.wDayOfWeek, out);
         return 0;
     }
     if (FoldAscii(text[0]) == L'T' && IsSign(text[1]) && IsDecimalDigit(text[2])) {
         return ParseRelativeDays(text + 1, out);
     }
-    if (StartsWithWord(text, L"TODAY", 5) && IsSign(text[5]) && IsDecimalDigit(text[6])) {
+    if (CompareFolded(text, L"TODAY", 5) == 0 && IsSign(text[5]) && IsDecimalDigit(text[6])) {
         return ParseRelativeDays(text + 5, out);
     }
     for (const DayNumberForm& form : kDayNumberForms) {
@@ -146,10 +132,6 @@ bool SplitNumericFields(const wchar_t* text, NumericFields* fields) {
     return *p == L'\0';
 }
 
-bool IsYear(long long year) {
-    return year >= kMinYear && year <= kMaxYear;
-}
-
 int ParseIsoWeekDate(const NumericFields& f, SYSTEMTIME* out) {
     const int year = f.n[0], week = f.n[1], weekday = f.n[2];
     if (f.count != 3 || f.separator[0] != L'-' || f.separator[1] != L'-') return -1;
@@ -168,7 +150,7 @@ int ParseSingleNumber(int n, SYSTEMTIME* out) {
     if (n >= kFirstDayNumber - kDosEpoch && n <= kLastDayNumber - kDosEpoch) {
         return StoreDayNumber(static_cast<long long>(n) + kDosEpoch, out);
     }
-    if (n >= kCompactMin && n <= kCompactMax) {
+    if (n >= kCompactDateMin && n <= kCompactDateMax) {
         return StoreValidDate(n / 10000, n % 10000 / 100, n % 100, out);
     }
     return -1;

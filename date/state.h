@@ -1,7 +1,7 @@
 // Process-wide date state shared by every feature call.
 #pragma once
 
-#include "date/systime.h"
+#include "base/systime.h"
 
 // Local date and time, refreshed from the clock by each feature call before use.
 extern SYSTEMTIME g_today;

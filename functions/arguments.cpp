@@ -1,12 +1,12 @@
 #include "functions/arguments.h"
 
+#include "base/report.h"
+#include "base/split.h"
+#include "base/text_scan.h"
 #include "date/calendar_math.h"
 #include "date/parse.h"
 #include "date/state.h"
-#include "date/text_scan.h"
 #include "functions/date_result.h"
-#include "plugin/report.h"
-#include "plugin/split.h"
 
 #include <cwchar>
 

@@ -2,7 +2,7 @@
 // readers named Read...Argument also write the error message when the token is bad.
 #pragma once
 
-#include "date/systime.h"
+#include "base/systime.h"
 
 // Writes the message (with token k where it holds %s) and gives the failure status.
 int FailWithToken(const wchar_t* format, int k);

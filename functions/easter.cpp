@@ -1,12 +1,12 @@
 // @EASTER[year, church, fmt, offset]: Easter Sunday of a year, optionally moved by days.
 #include "date/easter.h"
+#include "base/split.h"
 #include "date/parse.h"
 #include "date/state.h"
 #include "functions/arguments.h"
 #include "functions/date_result.h"
+#include "functions/features.h"
 #include "functions/year_search.h"
-#include "plugin/module.h"
-#include "plugin/split.h"
 
 namespace {
 constexpr int kMaxOffset = 366;

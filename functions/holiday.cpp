@@ -1,4 +1,5 @@
 // @HOLIDAY[index, dow, month, year, fmt, offset]: the n-th or last weekday of a month.
+#include "base/split.h"
 #include "date/easter.h"
 #include "date/locale_settings.h"
 #include "date/names.h"
@@ -6,9 +7,8 @@
 #include "date/state.h"
 #include "functions/arguments.h"
 #include "functions/date_result.h"
+#include "functions/features.h"
 #include "functions/year_search.h"
-#include "plugin/module.h"
-#include "plugin/split.h"
 
 #include <cwchar>
 #include <initializer_list>

@@ -1,11 +1,11 @@
 // @INLIEU[date, infmt, mode, flags]: the weekday observed in place of a weekend date.
+#include "base/split.h"
 #include "date/calendar_math.h"
 #include "date/locale_settings.h"
 #include "date/parse.h"
 #include "date/state.h"
 #include "functions/arguments.h"
-#include "plugin/module.h"
-#include "plugin/split.h"
+#include "functions/features.h"
 
 #include <climits>
 

@@ -1,12 +1,12 @@
 // @NEXTDOW[dow, date, index, infmt]: the n-th date after or before a start date that falls
 // on one of a set of weekdays.
+#include "base/split.h"
 #include "date/calendar_math.h"
 #include "date/locale_settings.h"
 #include "date/names.h"
 #include "date/state.h"
 #include "functions/arguments.h"
-#include "plugin/module.h"
-#include "plugin/split.h"
+#include "functions/features.h"
 
 #include <bit>
 
@@ -21,6 +21,8 @@ bool Matches(int n, int set) {
 // Walks from day n to the index-th matching day (0: the first on or after n), or -1 once
 // the walk leaves the calendar.
 int WalkToMatch(int n, int index, int set) {
+    // An invalid start (a clock outside the calendar) must not be carried back into range.
+    if (!IsValidDayNumber(n)) return -1;
     // Every 7 consecutive days hold exactly m matches: skip whole weeks first.
     const int m = std::popcount(static_cast<unsigned>(set));
     while (index > m) n += 7, index -= m;

@@ -1,8 +1,9 @@
 // The internal variables _T4, _TOMORROW and _YESTERDAY.
+#include "base/text_scan.h"
 #include "date/calendar_math.h"
 #include "date/state.h"
 #include "functions/date_result.h"
-#include "plugin/module.h"
+#include "functions/features.h"
 
 #include <cwchar>
 
@@ -27,7 +28,7 @@ int WriteTodayShifted(wchar_t* buffer, int delta) {
 PLUGIN_EXPORT int WINAPI _t4(wchar_t* buffer) {
     if (buffer == nullptr) return 1;
     RefreshToday();
-    wsprintfW(buffer, L"%02u%02u", g_today.wHour, g_today.wMinute);
+    *WriteDigits(WriteDigits(buffer, g_today.wHour, 2), g_today.wMinute, 2) = L'\0';
     return 0;
 }
 

@@ -1,8 +1,8 @@
 // The "*" year of @EASTER and @HOLIDAY: the earliest result of a yearly rule after today.
 #pragma once
 
+#include "base/systime.h"
 #include "date/calendar_math.h"
-#include "date/systime.h"
 
 // rule(year, &date) computes the rule's date for a year and returns 0, or -1 outside the
 // calendar. *result holds the rule's date for year on entry and the answer on return.

@@ -3,10 +3,10 @@
 #include <cstring>
 #include <cwchar>
 
+#include "base/host_api.h"
 #include "date/calendar_math.h"
 #include "date/parse.h"
 #include "date/state.h"
-#include "plugin/split.h"
 
 bool SubstituteYear(const wchar_t* rule, const wchar_t* yearText, wchar_t* out, int room) {
     const int yearLength = static_cast<int>(wcslen(yearText));
@@ -46,8 +46,8 @@ static bool EvaluateRule(const HolidayEntry& entry, int year, const wchar_t* yea
                          RuleExpander expand, SYSTEMTIME* date) {
     // A rule too long for the working room once its years are written in is skipped whole:
     // a cut expression could read as some other date.
-    wchar_t copy[MAX_ARG_LEN];
-    if (!SubstituteYear(entry.rule, yearText, copy, MAX_ARG_LEN)) return false;
+    wchar_t copy[kHostBufferSize];
+    if (!SubstituteYear(entry.rule, yearText, copy, kHostBufferSize)) return false;
     if (MatchYearRange(copy, year) == 1) return false;
     if (wcschr(entry.rule, L'%') != nullptr) expand(copy);
     return ParseDate(copy, 0, date) == 0 && date->wYear == year && date->wMonth >= 1 &&

@@ -4,7 +4,7 @@
 
 #include "holidays/table.h"
 
-// Expands variables and variable functions in text (MAX_ARG_LEN characters) in place.
+// Expands variables and variable functions in text (kHostBufferSize characters) in place.
 using RuleExpander = void (*)(wchar_t* text);
 
 // Copies rule into out (room characters, terminator included), writing yearText in place

@@ -2,9 +2,9 @@
 
 #include <cwchar>
 
+#include "base/text_scan.h"
 #include "date/names.h"
 #include "holidays/brackets.h"
-#include "date/text_scan.h"
 #include "holidays/table.h"
 
 // Compared in place, so no header buffer limits how long a country name may be.

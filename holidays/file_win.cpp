@@ -3,9 +3,9 @@
 
 #include <cwchar>
 
+#include "base/module.h"
 #include "date/locale_settings.h"
 #include "holidays/file_line.h"
-#include "plugin/module.h"
 #include "textsource/text_source.h"
 
 constexpr DWORD kPathRoom = 16384;

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "date/text_scan.h"
-#include "holidays/table.h"
+#include "base/text_scan.h"
 #include "holidays/list.h"
+#include "holidays/table.h"
 
 static int CompareNames(const void* a, const void* b) {
     return CompareFolded(static_cast<const ListedHoliday*>(a)->name,

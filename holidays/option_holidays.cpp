@@ -3,9 +3,9 @@
 
 #include <cwchar>
 
+#include "base/split.h"
 #include "date/names.h"
 #include "holidays/brackets.h"
-#include "plugin/split.h"
 
 static void AddOptionItem(wchar_t* item) {
     wchar_t* tilde = FindOutsideBrackets(item, L"~");

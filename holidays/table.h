@@ -15,10 +15,20 @@ using HolidayMarks = unsigned short[12][31];
 
 extern HolidayEntry* g_holidayHead;
 
+// Appends a rule with its name (null or empty: no name); the table keeps its own copies.
+// Returns 0 when added, -1 for a null or empty rule, 1 when memory runs out.
 int AddHoliday(const wchar_t* rule, const wchar_t* name);
+// Frees every entry; the table is empty afterwards.
 void ClearHolidays();
+// Appends the built-in rules.
 void LoadBuiltinHolidays();
+// Appends the rules of an /H: switch token ("/H:" or "/H=" and its items); returns 0.
 int AddOptionHolidays(const wchar_t* optionText);
+// Tests the year-range groups "(from-to?step=remainder)" at the start of text against year
+// and removes them (with the blanks after each) from text. Returns 0 when the year lies in
+// every group (or there is none), 1 when a group excludes it (the rule yields nothing that
+// year), -1 when a group is malformed: text then keeps that group and what follows, and the
+// rule is evaluated as it stands.
 int MatchYearRange(wchar_t* text, int year);
 // Evaluates every rule for the year through the host; fills marks and each entry's date.
 int EvaluateHolidays(int year, HolidayMarks marks);

@@ -4,12 +4,8 @@
 #include <cwchar>
 #include <cwctype>
 
+#include "base/text_scan.h"
 #include "date/calendar_math.h"
-#include "date/text_scan.h"
-
-static bool IsYear(int value) {
-    return value >= kMinYear && value <= kMaxYear;
-}
 
 // Reads one group after its '('; the position of the character after ')' or null when
 // the group is malformed. from, to, step and remainder keep the earlier group's values;

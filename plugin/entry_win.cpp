@@ -1,14 +1,17 @@
 // How the library presents itself to the host and what it does once loaded.
+#include "base/host_api.h"
+#include "base/module.h"
+#include "base/plugin_info.h"
 #include "calendar/colours.h"
-#include "plugin/host_api.h"
-#include "plugin/module.h"
-#include "plugin/plugin_info.h"
+#include "plugin/version.h"
 
 #include <cwchar>
 
 HMODULE g_module;
 OSVERSIONINFOEXW g_osVersion;
 const wchar_t kPluginName[] = L"Mavo";
+const PluginVersion kPluginVersion = {MAVO_VERSION_MAJOR, MAVO_VERSION_MINOR, MAVO_VERSION_BUILD,
+                                      MAVO_VERSION_REVISION};
 
 namespace {
 
@@ -52,9 +55,9 @@ PLUGIN_EXPORT PluginInfo* WINAPI GetPluginInfo() {
     pluginInfo.webPage = L"https://mavo.example.org/";
     pluginInfo.description = L"Displays a quick-and-dirty calendar";
     pluginInfo.implements = L"@easter,@holiday,@inlieu,@nextdow,_t4,_tomorrow,_yesterday,mavo";
-    pluginInfo.major = kVersionMajor;
-    pluginInfo.minor = kVersionMinor;
-    pluginInfo.build = kVersionBuild;
+    pluginInfo.major = kPluginVersion.major;
+    pluginInfo.minor = kPluginVersion.minor;
+    pluginInfo.build = kPluginVersion.build;
     return &pluginInfo;
 }
 
@@ -63,14 +66,14 @@ PLUGIN_EXPORT int WINAPI InitializePlugin() {
     LoadStoredColourSets();
     // The host cannot know the buffer's size and a user variable may be long: give the
     // expansion the room of the longest result the host produces.
-    wchar_t buffer[8192] = {};
+    wchar_t buffer[kHostBufferSize] = {};
     wcscpy(buffer, L"%[_transient]%[_pipe]%[noloadmsg]");
     ExpandVariables(buffer, 1);
     if (wcscmp(buffer, L"00") == 0) {
-        Printf(L"%s plugin v%d.%d.%d loaded.\r\n", kPluginName, kVersionMajor, kVersionMinor,
-               kVersionBuild);
+        Printf(L"%s plugin v%d.%d.%d loaded.\r\n", kPluginName, kPluginVersion.major,
+               kPluginVersion.minor, kPluginVersion.build);
     }
-    _snwprintf(buffer, 8191, L"%%@if[plugin %s,1,0]", kSiblingPlugin);
+    _snwprintf(buffer, kHostBufferSize - 1, L"%%@if[plugin %s,1,0]", kSiblingPlugin);
     ExpandVariables(buffer, 1);
     if (wcscmp(buffer, L"1") == 0) UnloadOnePlugin(kSiblingPlugin);
     return 0;

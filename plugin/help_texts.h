@@ -1,8 +1,7 @@
 // The help texts of the plugin's features and the usage lines of the MAVO command.
 #pragma once
 
-// The MAVO help is the usage part followed by the explanation part.
-extern const wchar_t kMavoUsageText[];
+// The MAVO help is its usage part (calendar/usage_text.h) followed by the explanation part.
 extern const wchar_t kMavoExplanationText[];
 extern const wchar_t kEasterHelpText[];
 extern const wchar_t kHolidayHelpText[];

@@ -3,7 +3,7 @@
 
 #include <cwchar>
 
-#include "plugin/module.h"
+#include "base/module.h"
 
 void FormatHelpTitle(wchar_t (&title)[1024]) {
     _snwprintf(title, 1023, L"%s Plugin Help", kPluginName);

@@ -1,7 +1,7 @@
 // Opens a named source as one read-only mapped block of bytes. A source the platform reports
 // without file times (not a disk file) is first copied into a temporary file and mapped there.
-#include "plugin/host_api.h"
-#include "plugin/module.h"
+#include "base/host_api.h"
+#include "base/module.h"
 #include "textsource/codepages.h"
 #include "textsource/source_name.h"
 #include "textsource/text_source.h"
@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr DWORD kTrueNameSize = 16384;
 constexpr DWORD kCopyChunk = 8192;
 constexpr DWORD kTempNameRoom = 32; // "Mavo-" + up to 8 hex digits + ".tmp"
 constexpr std::uint16_t kReplacementCharacter = 0xFFFD;

@@ -1,6 +1,6 @@
 #include "textsource/source_name.h"
 
-#include "date/text_scan.h"
+#include "base/text_scan.h"
 
 #include <cwchar>
 #include <new>

@@ -1,12 +1,12 @@
 // Batch files run line by line; a failing line does not stop the file.
 #include "host/takecmd/batch.h"
 
+#include "base/host_api.h"
 #include "host/takecmd/builtins.h"
 #include "host/takecmd/commands.h"
 #include "host/takecmd/lines.h"
 #include "host/takecmd/output.h"
 #include "host/takecmd/variables.h"
-#include "plugin/host_api.h"
 
 #include <cwchar>
 #include <string>

@@ -1,10 +1,10 @@
 // The built-in commands. Each gets the expanded tail of its command line.
 #include "host/takecmd/builtins.h"
 
+#include "base/host_api.h"
 #include "host/takecmd/output.h"
 #include "host/takecmd/plugins.h"
 #include "host/takecmd/variables.h"
-#include "plugin/host_api.h"
 
 #include <cwchar>
 #include <cwctype>

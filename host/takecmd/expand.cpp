@@ -2,10 +2,10 @@
 // again. Every nesting level owns its buffers; only the nesting depth is shared.
 #include "host/takecmd/expand.h"
 
+#include "base/host_api.h"
 #include "host/takecmd/output.h"
 #include "host/takecmd/plugins.h"
 #include "host/takecmd/variables.h"
-#include "plugin/host_api.h"
 
 #include <cwchar>
 #include <cwctype>

@@ -1,7 +1,7 @@
 // Console keyboard operations offered to plugins (the calendar's pager waits on them).
 #include "host/takecmd/output.h"
 
-#include "plugin/host_api.h"
+#include "base/host_api.h"
 
 HOST_API int QueryKeyWaiting(void) {
     HANDLE input = StdIn();

@@ -1,7 +1,7 @@
 // Reading command lines: UTF-8 text from a file or pipe, or typed lines from a console.
 #pragma once
 
-#include "date/systime.h"
+#include "base/systime.h"
 
 #include <string>
 

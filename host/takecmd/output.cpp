@@ -1,7 +1,7 @@
 // Output of the host and the output operations offered to plugins.
 #include "host/takecmd/output.h"
 
-#include "plugin/host_api.h"
+#include "base/host_api.h"
 
 #include <algorithm>
 #include <cwchar>

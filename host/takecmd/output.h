@@ -2,7 +2,7 @@
 // files and pipes, unbuffered so that standard output and error stay in order.
 #pragma once
 
-#include "date/systime.h"
+#include "base/systime.h"
 
 #include <cstdarg>
 #include <cstddef>

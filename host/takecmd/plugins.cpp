@@ -3,9 +3,9 @@
 // when the last of those calls returns, so no code is unmapped under a caller.
 #include "host/takecmd/plugins.h"
 
+#include "base/host_api.h"
+#include "base/plugin_info.h"
 #include "host/takecmd/output.h"
-#include "plugin/host_api.h"
-#include "plugin/plugin_info.h"
 
 #include <memory>
 #include <string>

@@ -1,11 +1,7 @@
 // The fully qualified, long-form name of a file, as plugins ask for it.
-#include "plugin/host_api.h"
+#include "base/host_api.h"
 
 #include <cwchar>
-
-namespace {
-constexpr DWORD kTrueNameSize = 16384;
-}
 
 HOST_API int QueryTrueName(const wchar_t* name, wchar_t* out) {
     if (out == nullptr) return 1;

@@ -2,9 +2,11 @@
 // ones (the host's own and those of plugins). Values go into 8,192-character buffers.
 #pragma once
 
+#include "base/host_api.h"
+
 #include <cstddef>
 
-constexpr size_t kLineSize = 8192; // every command line and value buffer, NUL included
+constexpr size_t kLineSize = kHostBufferSize; // every command line and value buffer, NUL included
 
 void SetTransient(bool transient);
 

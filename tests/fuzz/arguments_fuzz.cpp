@@ -2,11 +2,11 @@
 // token (and the whole text) read as a date in every field order and as a weekday list.
 // Input: one byte of split options, one byte choosing the rule year, then UTF-16 code units
 // (little-endian pairs), so surrogates and every control character come through as on Windows.
+#include "base/split.h"
 #include "date/calendar_math.h"
 #include "date/names.h"
 #include "date/parse.h"
 #include "date/state.h"
-#include "plugin/split.h"
 #include "tests/support/report_stub.h"
 
 #include <cstddef>

@@ -9,7 +9,7 @@
 //   @orvlen[text]         the length of the text
 //   _orvane               "7"
 // InitializePlugin unloads the plugin named by the variable <own name>_UNLOAD, if set.
-#include "plugin/plugin_info.h"
+#include "base/plugin_info.h"
 
 #include <cwchar>
 

@@ -3,7 +3,7 @@
 # the prefix (its own wineserver, its own registry). Checks the five colour roles for each
 # built-in background rule, /D markers, /ZZ saved under HKCU and read back by the next load,
 # HKLM used only when HKCU has no usable value, the no-break space after the colour reset on
-# version 10 only, the pager of /P (prompt, counter reset, list lines counted) and that
+# version 10 only, the pager of /P (prompt, wipe, counter reset, list lines counted) and that
 # redirected output carries none of it.
 # Usage: calendar_console.sh PREFIX BIN_DIR
 set -u
@@ -22,8 +22,7 @@ cleanup() {
 trap cleanup EXIT
 
 cp -al "$prefix" "$work/prefix" && rm "$work"/prefix/*.reg && cp "$prefix"/*.reg "$work/prefix/"
-wineserver -p >/dev/null 2>&1 </dev/null
-"$here/wine-env" "$work/prefix" cmd /c exit >/dev/null 2>&1 </dev/null
+"$here/wine-env" "$work/prefix" --up
 
 fail() {
     echo "FAIL: $*"
@@ -194,6 +193,8 @@ for _ in $(seq 200); do
 done
 [ "$prompts" = "$want" ] || fail "pager: $prompts prompts for $rows rows, want $want"
 grep -q '^@@done' <<<"$(tmux -S "$work/tmux.$runs" capture-pane -p)" || fail "pager did not finish"
+# A key wipes the prompt away: no trace of it stays anywhere in the pane's history.
+tmux -S "$work/tmux.$runs" capture-pane -p -S - | grep -q 'More' && fail "pager: a prompt was not wiped"
 
 # Redirected: no colours, no no-break space, no prompt, even with /P on version 10.
 printf 'mavo /p /y 2025 /h /l\r\n' >"$work/redirected.btm"

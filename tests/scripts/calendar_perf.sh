@@ -10,7 +10,7 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export noloadmsg=1
-"$here/wine-up" "$prefix"
+"$here/wine-env" "$prefix" --up
 for i in $(seq 1000); do printf 'mavo /Y /H /L 2025\r\n'; done >"$work/mavo.btm"
 for i in $(seq 1000); do printf 'echo line %d\r\n' "$i"; done >"$work/echo.btm"
 for i in $(seq 1000); do printf 'mavo /Y 2025\r\n'; done >"$work/year.btm"

@@ -1,25 +1,30 @@
 #include "tests/support/report_stub.h"
 
-#include "plugin/report.h"
-#include "plugin/split.h"
+#include "base/report.h"
+#include "base/split.h"
 
 #include <cstdarg>
 #include <cwchar>
 
 namespace {
 std::wstring reported;
+} // namespace
 
-// Wide printf formats here follow the Windows convention (%s is a wide string).
 std::wstring NativeFormat(const wchar_t* format) {
     std::wstring out;
     for (const wchar_t* p = format; *p; ++p) {
         out += *p;
-        if (*p == L'%' && p[1] == L's') out += L'l';
-        if (*p == L'%' && p[1] == L'%') out += *++p;
+        if (*p != L'%') continue;
+        if (p[1] == L'%') {
+            out += *++p;
+            continue;
+        }
+        // Flags, width and precision, then the conversion letter.
+        while (p[1] != L'\0' && std::wcschr(L"-+ #0123456789.*", p[1]) != nullptr) out += *++p;
+        if (p[1] == L's') out += L'l';
     }
     return out;
 }
-} // namespace
 
 const std::wstring& ReportedText() {
     return reported;

@@ -6,3 +6,7 @@
 // Everything reported since the last ClearReported(); the prefix shows as "Mavo plugin: ".
 const std::wstring& ReportedText();
 void ClearReported();
+
+// A wide printf format of the Windows convention (%s a wide string) as the C library here
+// reads it.
+std::wstring NativeFormat(const wchar_t* format);

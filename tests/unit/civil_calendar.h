@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "date/systime.h"
+#include "base/systime.h"
 
 struct CivilDay {
     int year = 1601;

@@ -2,10 +2,10 @@
 #include <cstring>
 #include <string>
 
+#include "base/split.h"
 #include "date/calendar_math.h"
 #include "date/state.h"
 #include "holidays/evaluate.h"
-#include "plugin/split.h"
 #include "tests/support/test_clock.h"
 #include "tests/unit/holiday_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "plugin/split.h"
+#include "base/split.h"
 #include "tests/support/report_stub.h"
 
 #include <gtest/gtest.h>
@@ -64,6 +64,9 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{L"/ab/c", kCommand, {L"/ab", L"/c"}},
         SplitCase{L"//x/y", kCommand, {L"//x", L"/y"}}, SplitCase{L"a/b/c", kCommand, {L"a/b/c"}},
         SplitCase{L"/x:ab://c/d", kCommand, {L"/x:ab://c/d"}},
+        // Only a letter before "://" marks a URL; a separator ends the mark.
+        SplitCase{L"/x:1://c/d", kCommand, {L"/x:1:", L"//c", L"/d"}},
+        SplitCase{L"/H:http://x /3/6", kCommand, {L"/H:http://x", L"/3", L"/6"}},
         SplitCase{L"/H:\"a b/c\"/L", kCommand, {L"/H:a b/c", L"/L"}},
         SplitCase{L"/3, 7", kCommand, {L"/3,", L"7"}}));
 

@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "date/text_scan.h"
+#include "base/text_scan.h"
 
 namespace {
 

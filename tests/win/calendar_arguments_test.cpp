@@ -1,9 +1,9 @@
 // Month words among the MAVO arguments: English names before the locale's abbreviations,
 // three characters compared, and a word or name shorter than three matched only whole.
+#include "base/split.h"
 #include "calendar/options.h"
 #include "date/locale_settings.h"
 #include "date/names.h"
-#include "plugin/split.h"
 
 #include <gtest/gtest.h>
 

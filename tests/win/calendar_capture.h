@@ -1,7 +1,7 @@
 // Standard output of the calendar code captured in a temporary file, as UTF-8 text.
 #pragma once
 
-#include "date/systime.h"
+#include "base/systime.h"
 
 #include <string>
 

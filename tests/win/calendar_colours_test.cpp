@@ -1,8 +1,8 @@
 // Colour roles: the built-in rules per background, the stored sets read from the registry
 // (current user before local machine), and the /Z and /ZZ switches.
+#include "base/split.h"
 #include "calendar/colours.h"
 #include "calendar/options.h"
-#include "plugin/split.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,10 @@
 // The MAVO export in-process: its status for every refusal (with no calendar written), the
 // usage switches, and a /ZZ that is saved before a later token fails.
+#include "base/module.h"
 #include "calendar/colours.h"
+#include "calendar/usage_text.h"
 #include "date/names.h"
 #include "plugin/help_texts.h"
-#include "plugin/module.h"
 #include "tests/win/calendar_capture.h"
 
 #include <gtest/gtest.h>

@@ -21,10 +21,8 @@ namespace {
 // Name tables and the first day of week come back from the locale after each test.
 class CalendarGrid : public ::testing::Test {
   protected:
-    void SetUp() override { g_colourOutput = false; }
     void TearDown() override {
         LoadLocaleSettings();
-        g_colourOutput = false;
         ClearHolidays();
     }
     // What the pieces wrote, handed to the host first.
@@ -77,14 +75,12 @@ TEST_F(CalendarGrid, TitlesAreCentredAndLongNamesCut) {
 }
 
 TEST_F(CalendarGrid, WeekdayHeadShowsTwoCharactersOfEachName) {
-    g_firstDayOfWeek = 1;
-    WriteWeekdayHeader(false, false);
+    WriteWeekdayHeader(false, false, 1);
     EXPECT_EQ(Written(), "Mo Tu We Th Fr Sa Su   ");
     // Names shorter than two characters are padded, never read past their end.
     wcscpy(g_weekdayAbbrev[0], L"S");
     wcscpy(g_weekdayAbbrev[1], L"");
-    g_firstDayOfWeek = 6;
-    WriteWeekdayHeader(true, true);
+    WriteWeekdayHeader(true, true, 6);
     EXPECT_EQ(Written(), "   Sa S     Tu We Th Fr   ");
 }
 
@@ -100,12 +96,11 @@ TEST_F(CalendarGrid, DayCellsUseMarkersWithoutColour) {
         {25, false, true, 4, " + "}, {20, true, true, 0, " * "},  {20, false, true, 0, " + "},
     };
     for (const auto& c : cases) {
-        WriteDayCell(c.day, c.highlighted, c.holiday, c.weekday);
+        WriteDayCell({c.day, DayRole(c.highlighted, c.holiday, c.weekday)}, false);
         EXPECT_EQ(Written(), c.cell) << c.day;
     }
     // With colour the number stays; the attribute does not reach a file.
-    g_colourOutput = true;
-    WriteDayCell(15, true, false, 5);
+    WriteDayCell({15, DayRole(true, false, 5)}, true);
     EXPECT_EQ(Written(), "15 ");
 }
 
@@ -124,7 +119,7 @@ TEST_F(CalendarGrid, WeekCellsMatchTheIsoWeekOfEveryDay) {
     for (int year = 2014; year <= 2032; ++year) {
         for (int month = 1; month <= 12; ++month) {
             for (int day = 1; day <= kMonthLength[month][IsLeapYear(year)]; ++day) {
-                WriteWeekNumberCell(year, month, day);
+                WriteWeekNumberCell(IsoWeekNumber(year, month, day), false);
                 char cell[8];
                 snprintf(cell, sizeof cell, "%02d ", IsoWeek(year, month, day));
                 expected += cell;
@@ -143,7 +138,7 @@ TEST_F(CalendarGrid, WeekCellsAtTheEdgesOfTheRange) {
         {2027, 1, 0, "53 "}, {2027, 1, -5, "53 "},  {2025, 12, 29, "01 "},
     };
     for (const auto& c : cases) {
-        WriteWeekNumberCell(c.year, c.month, c.day);
+        WriteWeekNumberCell(IsoWeekNumber(c.year, c.month, c.day), false);
         EXPECT_EQ(Written(), c.cell) << c.year << '-' << c.month << '-' << c.day;
     }
 }
@@ -166,7 +161,7 @@ TEST_F(CalendarGrid, LayoutsReportTheFirstAndLastDayShown) {
         {RenderYear, 2025, 0, 2025, 1, 2025, 12, 31},
     };
     for (const ShownCase& c : cases) {
-        const ShownDays shown = c.render({c.year, c.month, 0, true, false, true});
+        const ShownDays shown = c.render({c.year, c.month, 0, true, false, true, 1, false});
         EXPECT_EQ(shown.first, DateToDayNumber(c.firstYear, c.firstMonth, 1)) << c.year << c.month;
         EXPECT_EQ(shown.last, DateToDayNumber(c.lastYear, c.lastMonth, c.lastDay))
             << c.year << c.month;
@@ -176,15 +171,14 @@ TEST_F(CalendarGrid, LayoutsReportTheFirstAndLastDayShown) {
 TEST_F(CalendarGrid, EveryShownYearIsEvaluatedEvenWithoutMarking) {
     AddHoliday(L"*-12-31", L"Eve");
     AddHoliday(L"*-01-01", L"New");
-    g_firstDayOfWeek = 0;
-    RenderThreeMonths({2025, 1, 0, false, false, false});
+    RenderThreeMonths({2025, 1, 0, false, false, false, 0, false});
     const std::string unmarked = Written();
     EXPECT_EQ(unmarked.find(" + "), std::string::npos);
     ASSERT_NE(g_holidayHead, nullptr);
     EXPECT_EQ(g_holidayHead->matched, 1);
     EXPECT_EQ(g_holidayHead->date, DateToDayNumber(2025, 12, 31));
     EXPECT_EQ(g_holidayHead->next->date, DateToDayNumber(2025, 1, 1));
-    RenderThreeMonths({2025, 1, 0, false, false, true});
+    RenderThreeMonths({2025, 1, 0, false, false, true, 0, false});
     const std::string marked = Written();
     // December 2024 ends on a Tuesday, 1 January 2025 is a Wednesday.
     EXPECT_NE(marked.find("29 30  +    "), std::string::npos) << marked;

@@ -1,6 +1,7 @@
 // Help and Usage: the names they answer to, the texts and the bounded usage copy.
+#include "base/module.h"
+#include "calendar/usage_text.h"
 #include "plugin/help_texts.h"
-#include "plugin/module.h"
 
 #include <gtest/gtest.h>
 

@@ -1,21 +1,17 @@
 // The date functions called in-process: calls from holiday rules (rule year set), hostile
 // argument texts, and the result buffer left untouched on every error. Standard error is
 // captured into a temporary file so the messages can be checked; no case reads the real date.
+#include "base/module.h"
+#include "base/plugin_info.h"
+#include "base/split.h"
 #include "date/state.h"
-#include "plugin/module.h"
-#include "plugin/plugin_info.h"
-#include "plugin/split.h"
+#include "functions/features.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
-
-PLUGIN_EXPORT int WINAPI f_easter(wchar_t* buffer);
-PLUGIN_EXPORT int WINAPI f_holiday(wchar_t* buffer);
-PLUGIN_EXPORT int WINAPI f_inlieu(wchar_t* buffer);
-PLUGIN_EXPORT int WINAPI f_nextdow(wchar_t* buffer);
 
 namespace {
 

@@ -1,10 +1,10 @@
 // holidays.ini read in-process: the library's folder is a temporary folder holding a copy
 // of a small DLL that stands in for the plugin's module, so nothing is written beside the
 // real binaries. Also times a 100,000-line file through loading and evaluation.
+#include "base/module.h"
 #include "date/locale_settings.h"
 #include "holidays/file.h"
 #include "holidays/table.h"
-#include "plugin/module.h"
 #include "tests/unit/holiday_fixture.h"
 
 #include <gtest/gtest.h>

@@ -3,6 +3,7 @@
 // falls in the days shown. The locale globals are set directly, so no case depends on the
 // machine's locale.
 #include "calendar/console.h"
+#include "calendar/holiday_list.h"
 #include "date/calendar_math.h"
 #include "date/locale_settings.h"
 #include "date/names.h"
@@ -23,7 +24,7 @@ class HolidayList : public ::testing::Test {
     void SetUp() override {
         saved_order_ = g_localeDateOrder;
         wcscpy(saved_january_, g_monthAbbrev[1]);
-        g_consoleOutput = false;
+        ChooseOutput(false, false);
         ClearHolidays();
         Add(L"New Year", 2025, 1, 1);
         Add(L"", 2025, 1, 20);

@@ -1,7 +1,7 @@
 // The host operations of TakeCmd.dll called in-process, as a plugin calls them, without the
 // host's main ever running: output captured from a temporary file, expansion at the
 // 8,191-character boundary, true names of hostile inputs.
-#include "plugin/host_api.h"
+#include "base/host_api.h"
 #include "tests/win/calendar_capture.h"
 
 #include <gtest/gtest.h>

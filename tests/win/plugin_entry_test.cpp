@@ -1,5 +1,6 @@
-#include "plugin/module.h"
-#include "plugin/plugin_info.h"
+#include "base/module.h"
+#include "base/plugin_info.h"
+#include "functions/features.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +10,6 @@
 PLUGIN_EXPORT PluginInfo* WINAPI GetPluginInfo();
 PLUGIN_EXPORT int WINAPI InitializePlugin();
 PLUGIN_EXPORT int WINAPI ShutdownPlugin();
-PLUGIN_EXPORT int WINAPI _t4(wchar_t* buffer);
-PLUGIN_EXPORT int WINAPI _tomorrow(wchar_t* buffer);
-PLUGIN_EXPORT int WINAPI _yesterday(wchar_t* buffer);
 
 namespace {
 

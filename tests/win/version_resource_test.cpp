@@ -1,5 +1,5 @@
 // The built mavo.dll carries a version resource that agrees with what GetPluginInfo reports.
-#include "plugin/plugin_info.h"
+#include "base/plugin_info.h"
 #include "plugin/version.h"
 
 #include <gtest/gtest.h>
