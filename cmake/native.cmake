@@ -2,6 +2,7 @@
 # and platform of tests/native/, under AddressSanitizer and UBSan.
 set(NATIVE_PLUGIN_SOURCES ${COMMAND_SOURCES} ${CMAKE_SOURCE_DIR}/tests/native/stand_in.cpp)
 file(GLOB NATIVE_TEST_SOURCES CONFIGURE_DEPENDS tests/native/*_test.cpp)
+list(APPEND NATIVE_TEST_SOURCES ${PLUGIN_TEST_SOURCES} ${CMAKE_SOURCE_DIR}/tests/native/capture.cpp)
 file(GLOB SUPPORT_SOURCES CONFIGURE_DEPENDS tests/support/*.cpp)
 add_executable(native_tests ${NATIVE_TEST_SOURCES} ${NATIVE_PLUGIN_SOURCES} ${FUNCTION_SOURCES}
                             ${SUPPORT_SOURCES})

@@ -58,7 +58,7 @@ set_target_properties(unit_tests PROPERTIES CROSSCOMPILING_EMULATOR "${CMAKE_CRO
 
 # In-process tests of the platform side (locale, registry, output through the host).
 file(GLOB WIN_TEST_SOURCES CONFIGURE_DEPENDS tests/win/*.cpp)
-add_executable(win_tests ${WIN_TEST_SOURCES} $<TARGET_OBJECTS:mavo_objects>)
+add_executable(win_tests ${WIN_TEST_SOURCES} ${PLUGIN_TEST_SOURCES} $<TARGET_OBJECTS:mavo_objects>)
 target_link_libraries(win_tests PRIVATE mavo_core TakeCmd GTest::gtest_main version)
 add_dependencies(win_tests mavo) # the version resource test reads the built DLL
 target_link_options(win_tests PRIVATE ${STATIC_LINK})

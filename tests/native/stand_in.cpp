@@ -10,6 +10,7 @@
 #include "plugin/version.h"
 #include "tests/support/report_stub.h"
 
+#include <clocale>
 #include <cstdarg>
 #include <cwchar>
 #include <cwctype>
@@ -21,6 +22,10 @@ const PluginVersion kPluginVersion = {MAVO_VERSION_MAJOR, MAVO_VERSION_MINOR, MA
                                       MAVO_VERSION_REVISION};
 
 namespace {
+
+// Character classes (spaces, case) for all of Unicode, as the Windows C library has them,
+// not only for ASCII as in the default "C" locale; a fixed locale, never the machine's.
+[[maybe_unused]] const bool kUnicodeClasses = std::setlocale(LC_CTYPE, "C.UTF-8") != nullptr;
 
 std::wstring output;
 

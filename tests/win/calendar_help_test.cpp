@@ -1,4 +1,5 @@
-// Help and Usage: the names they answer to, the texts and the bounded usage copy.
+// The Help and Usage exports: the names they answer to, the shown help, the title and the
+// bounded usage copy.
 #include "base/module.h"
 #include "calendar/usage_text.h"
 #include "plugin/help_texts.h"
@@ -14,42 +15,7 @@ PLUGIN_EXPORT int WINAPI Usage(const wchar_t* name, wchar_t* out);
 
 namespace {
 
-TEST(CalendarHelp, EveryFeatureHasItsTextInAnyCase) {
-    const struct {
-        const wchar_t* name;
-        const wchar_t* text;
-    } cases[] = {
-        {L"@EASTER", kEasterHelpText},
-        {L"@holiday", kHolidayHelpText},
-        {L"@InLieu", kInlieuHelpText},
-        {L"@nextdow", kNextdowHelpText},
-        {L"_T4", kT4HelpText},
-        {L"_tomorrow", kTomorrowHelpText},
-        {L"_YESTERDAY", kYesterdayHelpText},
-    };
-    static wchar_t text[kHelpRoom];
-    for (const auto& c : cases) {
-        ASSERT_TRUE(FindHelpText(c.name, text)) << c.name;
-        EXPECT_STREQ(text, c.text);
-    }
-    EXPECT_EQ(wcslen(kT4HelpText), 53u);
-}
-
-TEST(CalendarHelp, MavoHelpIsTheUsageAndTheExplanation) {
-    static wchar_t upper[kHelpRoom];
-    static wchar_t mixed[kHelpRoom];
-    ASSERT_TRUE(FindHelpText(L"MAVO", upper));
-    ASSERT_TRUE(FindHelpText(L"mAvO", mixed));
-    EXPECT_STREQ(upper, mixed);
-    EXPECT_EQ(wcslen(upper), 1553u);
-    EXPECT_EQ(std::wstring(upper), std::wstring(kMavoUsageText) + kMavoExplanationText);
-}
-
-TEST(CalendarHelp, OtherNamesHaveNoHelp) {
-    static wchar_t text[kHelpRoom] = L"untouched";
-    for (const wchar_t* name : {L"easter", L"t4", L"mavo ", L"", L"@easterx", L"_t"})
-        EXPECT_FALSE(FindHelpText(name, text)) << name;
-    EXPECT_STREQ(text, L"untouched");
+TEST(CalendarHelp, OtherNamesShowNoHelp) {
     EXPECT_EQ(Help(L"easter"), 0);
     EXPECT_EQ(Help(nullptr), 0);
 }

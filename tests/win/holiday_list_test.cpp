@@ -10,7 +10,7 @@
 #include "date/parse.h"
 #include "holidays/list.h"
 #include "holidays/table.h"
-#include "tests/win/calendar_capture.h"
+#include "tests/plugin/capture.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +50,7 @@ class HolidayList : public ::testing::Test {
 };
 
 TEST_F(HolidayList, DayTextFollowsTheLocaleDateOrder) {
-    CalendarOutput out;
+    Captured out(Stream::kOutput);
     const int first = DateToDayNumber(2025, 1, 1), last = DateToDayNumber(2025, 1, 31);
     g_localeDateOrder = kOrderMonthDayYear;
     EXPECT_EQ(ListHolidays(first, last, kSortByDate), 2);
@@ -62,7 +62,7 @@ TEST_F(HolidayList, DayTextFollowsTheLocaleDateOrder) {
 }
 
 TEST_F(HolidayList, LongestMonthAbbreviationIsWrittenWhole) {
-    CalendarOutput out;
+    Captured out(Stream::kOutput);
     const std::wstring longest(kNameRoom - 1, L'j');
     wcscpy(g_monthAbbrev[1], longest.c_str());
     g_localeDateOrder = kOrderYearMonthDay;
@@ -72,7 +72,7 @@ TEST_F(HolidayList, LongestMonthAbbreviationIsWrittenWhole) {
 }
 
 TEST_F(HolidayList, PrintsNothingWithoutHolidaysInRange) {
-    CalendarOutput out;
+    Captured out(Stream::kOutput);
     EXPECT_EQ(ListHolidays(DateToDayNumber(2025, 2, 1), DateToDayNumber(2025, 2, 28), 2), 0);
     ClearHolidays();
     EXPECT_EQ(ListHolidays(1, kLastDayNumber, 2), -1);

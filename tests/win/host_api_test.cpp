@@ -2,7 +2,7 @@
 // host's main ever running: output captured from a temporary file, expansion at the
 // 8,191-character boundary, true names of hostile inputs.
 #include "base/host_api.h"
-#include "tests/win/calendar_capture.h"
+#include "tests/plugin/capture.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@ namespace {
 constexpr size_t kLine = 8192;
 
 TEST(HostOutput, FormatsWideTextAsUtf8WhenRedirected) {
-    CalendarOutput out;
+    Captured out(Stream::kOutput);
     EXPECT_EQ(Printf(L"%s|%d|%02u|%.*s", L"Gr\u00FC\u00DFe", -5, 7u, 2, L"abc"), 14);
     QPuts(L" \u2713");
     CrLf();
@@ -25,7 +25,7 @@ TEST(HostOutput, FormatsWideTextAsUtf8WhenRedirected) {
 }
 
 TEST(HostOutput, LongTextKeepsSurrogatePairsAndIsCutNotOverrun) {
-    CalendarOutput out;
+    Captured out(Stream::kOutput);
     std::wstring text(2047, L'a');
     text += L"\U0001D11E"; // the pair straddles the converter's chunk boundary
     QPuts(text.c_str());
@@ -41,7 +41,7 @@ TEST(HostOutput, LongTextKeepsSurrogatePairsAndIsCutNotOverrun) {
 }
 
 TEST(HostOutput, ConsoleQueriesOnAFile) {
-    CalendarOutput out;
+    Captured out(Stream::kOutput);
     unsigned normal = 0, inverse = 0;
     GetAttribute(&normal, &inverse);
     EXPECT_EQ(normal, 0x07u);

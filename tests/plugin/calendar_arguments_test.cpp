@@ -4,6 +4,7 @@
 #include "calendar/options.h"
 #include "date/locale_settings.h"
 #include "date/names.h"
+#include "tests/plugin/saved_names.h"
 
 #include <gtest/gtest.h>
 
@@ -20,10 +21,11 @@ int MonthOfWord(const wchar_t* word) {
     return ApplyPlainArgument(0, settings) == TokenResult::kApplied ? settings.month : -1;
 }
 
-// The abbreviation table comes back from the locale afterwards.
+// The abbreviation table comes back afterwards.
 class CalendarArguments : public ::testing::Test {
   protected:
     void TearDown() override { LoadLocaleSettings(); }
+    SavedNames names_;
 };
 
 TEST_F(CalendarArguments, MonthWordsCompareThreeCharacters) {

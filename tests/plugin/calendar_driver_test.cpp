@@ -1,11 +1,11 @@
-// The MAVO export in-process: its status for every refusal (with no calendar written), the
-// usage switches, and a /ZZ that is saved before a later token fails.
+// The MAVO export in-process: its status for every refusal (with no calendar written) and
+// the usage switches.
 #include "base/module.h"
 #include "calendar/colours.h"
 #include "calendar/usage_text.h"
 #include "date/names.h"
 #include "plugin/help_texts.h"
-#include "tests/win/calendar_capture.h"
+#include "tests/plugin/capture.h"
 
 #include <gtest/gtest.h>
 
@@ -19,14 +19,6 @@ int RunMavo(std::wstring tail) {
     return mavo(tail.data());
 }
 
-std::string Utf8(const wchar_t* text) {
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
-    std::string bytes(size, '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text, -1, bytes.data(), size, nullptr, nullptr);
-    bytes.resize(size - 1);
-    return bytes;
-}
-
 TEST(CalendarDriver, NullTailFails) {
     EXPECT_EQ(mavo(nullptr), 1);
 }
@@ -38,7 +30,7 @@ TEST(CalendarDriver, RefusalsEndWithStatusOneAndNoCalendar) {
         L"4 5", L"0",         L"13",        L"123",   L"16000101", L"2024 2025 2026",
         L"ap",  L"nonsense",  L"/o:x",      L"/x /?", L"/",
     };
-    CalendarOutput out;
+    Captured out(Stream::kOutput);
     for (const wchar_t* tail : tails) {
         EXPECT_EQ(RunMavo(tail), 1) << tail;
         EXPECT_EQ(out.Take(), "") << tail;
@@ -50,28 +42,11 @@ TEST(CalendarDriver, RefusalsEndWithStatusOneAndNoCalendar) {
 }
 
 TEST(CalendarDriver, UsageSwitchShowsTheUsageTextOnly) {
-    CalendarOutput out;
+    Captured out(Stream::kOutput);
     EXPECT_EQ(RunMavo(L"2 2025 /? /x"), 0);
     EXPECT_EQ(out.Take(), Utf8(kMavoUsageText));
     EXPECT_EQ(RunMavo(L"/??"), 0);
     EXPECT_EQ(out.Take(), Utf8(kMavoUsageText) + "\r\n\t\t\t\tMavo  1.7.4.1 (x64)\n");
-}
-
-TEST(CalendarDriver, SavedColoursStayWhenALaterTokenFails) {
-    const wchar_t key[] = L"Software\\RUZovuvir\\Orvane";
-    RegDeleteKeyW(HKEY_CURRENT_USER, key);
-    CalendarOutput out;
-    EXPECT_EQ(RunMavo(L"/zz:1e /x"), 1);
-    wchar_t name[32];
-    wsprintfW(name, L"Mavo default colors %X", g_normalAttribute >> 4);
-    BYTE data[16] = {};
-    DWORD size = sizeof data;
-    EXPECT_EQ(RegGetValueW(HKEY_CURRENT_USER, key, name, RRF_RT_ANY, nullptr, data, &size),
-              ERROR_SUCCESS);
-    EXPECT_EQ(size, 10u);
-    EXPECT_EQ(data[0], 0x1E);
-    RegDeleteKeyW(HKEY_CURRENT_USER, key);
-    LoadStoredColourSets();
 }
 
 } // namespace

@@ -9,7 +9,8 @@
 #include "date/locale_settings.h"
 #include "date/names.h"
 #include "holidays/table.h"
-#include "tests/win/calendar_capture.h"
+#include "tests/plugin/capture.h"
+#include "tests/plugin/saved_names.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@
 
 namespace {
 
-// Name tables and the first day of week come back from the locale after each test.
+// Name tables and the first day of week come back after each test.
 class CalendarGrid : public ::testing::Test {
   protected:
     void TearDown() override {
@@ -30,7 +31,8 @@ class CalendarGrid : public ::testing::Test {
         FlushText();
         return out.Take();
     }
-    CalendarOutput out;
+    SavedNames names_;
+    Captured out{Stream::kOutput};
 };
 
 TEST_F(CalendarGrid, SpacesAreWrittenUpTo1023) {
@@ -120,7 +122,7 @@ TEST_F(CalendarGrid, WeekCellsMatchTheIsoWeekOfEveryDay) {
         for (int month = 1; month <= 12; ++month) {
             for (int day = 1; day <= kMonthLength[month][IsLeapYear(year)]; ++day) {
                 WriteWeekNumberCell(IsoWeekNumber(year, month, day), false);
-                char cell[8];
+                char cell[16];
                 snprintf(cell, sizeof cell, "%02d ", IsoWeek(year, month, day));
                 expected += cell;
             }

@@ -1,11 +1,12 @@
 // The date functions called in-process: calls from holiday rules (rule year set), hostile
-// argument texts, and the result buffer left untouched on every error. Standard error is
-// captured into a temporary file so the messages can be checked; no case reads the real date.
+// argument texts, and the result buffer left untouched on every error. The error reports are
+// captured so the messages can be checked; no case reads the real date.
 #include "base/module.h"
 #include "base/plugin_info.h"
 #include "base/split.h"
 #include "date/state.h"
 #include "functions/features.h"
+#include "tests/plugin/capture.h"
 
 #include <gtest/gtest.h>
 
@@ -18,26 +19,12 @@ namespace {
 struct Outcome {
     int status;
     std::wstring result; // the buffer's text after the call
-    std::string errors;  // standard error, UTF-8
+    std::string errors;  // the error reports, UTF-8
 };
 
 class FunctionsTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        wchar_t folder[MAX_PATH], path[MAX_PATH];
-        GetTempPathW(MAX_PATH, folder);
-        GetTempFileNameW(folder, L"fnt", 0, path);
-        errors_ = CreateFileW(path, GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                              FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
-        ASSERT_NE(errors_, INVALID_HANDLE_VALUE);
-        saved_ = GetStdHandle(STD_ERROR_HANDLE);
-        SetStdHandle(STD_ERROR_HANDLE, errors_);
-    }
-    void TearDown() override {
-        SetStdHandle(STD_ERROR_HANDLE, saved_);
-        CloseHandle(errors_);
-        g_ruleYear = 0;
-    }
+    void TearDown() override { g_ruleYear = 0; }
 
     // Calls the function on a host-sized buffer holding text; checks that a failing call
     // leaves every character of the buffer as it was.
@@ -46,9 +33,8 @@ class FunctionsTest : public ::testing::Test {
         std::copy(text.begin(), text.end(), buffer.begin());
         buffer[text.size()] = L'\0';
         const std::vector<wchar_t> before = buffer;
-        SetFilePointer(errors_, 0, nullptr, FILE_BEGIN);
-        SetEndOfFile(errors_);
-        Outcome outcome{function(buffer.data()), buffer.data(), ReadErrors()};
+        errors_.Take();
+        Outcome outcome{function(buffer.data()), buffer.data(), errors_.Take()};
         if (outcome.status != 0) {
             EXPECT_TRUE(buffer == before) << "buffer changed on error";
         }
@@ -56,18 +42,7 @@ class FunctionsTest : public ::testing::Test {
     }
 
   private:
-    std::string ReadErrors() {
-        const DWORD size = GetFileSize(errors_, nullptr);
-        std::string text(size, '\0');
-        DWORD read = 0;
-        SetFilePointer(errors_, 0, nullptr, FILE_BEGIN);
-        if (size > 0) ReadFile(errors_, text.data(), size, &read, nullptr);
-        text.resize(read);
-        return text;
-    }
-
-    HANDLE errors_ = INVALID_HANDLE_VALUE;
-    HANDLE saved_ = INVALID_HANDLE_VALUE;
+    Captured errors_{Stream::kErrors};
 };
 
 struct Case {
