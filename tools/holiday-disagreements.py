@@ -1,35 +1,23 @@
 """Lists the days on which Debian's python3-holidays disagrees with the date-holidays reference.
 
-Usage: holiday-disagreements.py SECTIONS REFERENCE  (run by tools/holiday-references)
+Usage: holiday-disagreements.py REFERENCE  (run by tools/holiday-references)
 One line per code, side and holiday name, with the years of the disagreement:
   CODE + name: 1970-1989, 1995     days that only date-holidays has
   CODE - name: 2001-2070           days that only python3-holidays has
 Codes python3-holidays does not know are listed once as "CODE unknown".
 """
+import importlib.machinery
+import os
 import sys
 
 import holidays
 
+# The reference's format has one reader: the checker's.
+CHECK = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "holidays", "check")
+check = importlib.machinery.SourceFileLoader("check", CHECK).load_module()
+
 # python3-holidays names the nations of the United Kingdom as countries of their own.
 NATIONS = {"GB-ENG": "England", "GB-SCT": "Scotland", "GB-WLS": "Wales", "GB-NIR": "NorthernIreland"}
-
-
-def read_reference(path):
-    days, names, code = {}, {}, None
-    for line in open(path, encoding="utf-8"):
-        line = line.rstrip("\n")
-        if line.startswith("@"):
-            code = line[1:]
-            names[code] = {}
-        elif line.startswith("~"):
-            index, name = line[1:].split(" ", 1)
-            names[code][index] = name
-        elif line and not line.startswith("#"):
-            year, *items = line.split(" ")
-            for item in items:
-                day, index = item.split("=")
-                days.setdefault(code, {}).setdefault(int(year), {})[day] = names[code][index]
-    return days
 
 
 def other_reference(code):
@@ -62,8 +50,7 @@ def spans(years):
 
 
 def main():
-    sections, reference = sys.argv[1:3]
-    days = read_reference(reference)
+    days = check.read_reference(sys.argv[1])
     print("# Days on which python3-holidays disagrees with date-holidays (tests/holidays/reference.txt)")
     for code in days:
         maker = other_reference(code)
@@ -72,11 +59,11 @@ def main():
             continue
         years = {}
         for year, ours in sorted(days[code].items()):
-            theirs = {d.strftime("%m-%d"): n for d, n in sorted(maker(years=year).items()) if d.year == year}
+            theirs = {d.strftime("%m-%d"): {n} for d, n in sorted(maker(years=year).items()) if d.year == year}
             for side, mine, other in (("+", ours, theirs), ("-", theirs, ours)):
                 for day in mine:
                     if day not in other:
-                        years.setdefault((side, mine[day]), []).append(year)
+                        years.setdefault((side, " / ".join(sorted(mine[day]))), []).append(year)
         for (side, name), found in years.items():
             print(f"{code} {side} {name}: {spans(found)}")
 
